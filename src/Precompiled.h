@@ -1,0 +1,30 @@
+#pragma once
+
+// What nearly every source file includes, compiled once. Library headers only, so that it seldom changes.
+
+#include <QColor>
+#include <QDate>
+#include <QDebug>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <boost/core/demangle.hpp>
+#include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <coroutine>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stop_token>
+#include <variant>
+#include <vector>

@@ -1,0 +1,92 @@
+#include "engine/assets/Pictures.h"
+
+#include "engine/platform/Platform.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+QString Folder()
+{
+    return Platform::ContentFolder() + "/pictures/";
+}
+
+QHash<QString, QString> ListFiles()
+{
+    QHash<QString, QString> files;
+    const qsizetype folderLength = Folder().size();
+    std::error_code missingFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder().toStdString(), missingFolder)) {
+        const QString name = QString::fromStdString(entry.path().native()).mid(folderLength);
+        if (name.endsWith(u".svg") || name.endsWith(u".png"))
+            files.insert(name.left(name.lastIndexOf('.')), name);
+    }
+    return files;
+}
+
+// QML may ask for pictures from its loader thread.
+std::mutex downloadsMutex;
+QHash<QString, QImage> downloads;
+
+QImage Downloaded(const QString& key)
+{
+    const std::lock_guard lock(downloadsMutex);
+    return downloads.value(key);
+}
+
+QSize Covering(QSize natural, QSize wanted)
+{
+    return wanted.isEmpty() ? natural : natural.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+}
+
+QImage RenderSvg(const QString& path, QSize size)
+{
+    QSvgRenderer svg(path);
+    QImage image(Covering(svg.defaultSize(), size), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+} // namespace
+
+bool Pictures::Exists(const QString& key)
+{
+    return !FileOf(key).isEmpty() || !Downloaded(key).isNull();
+}
+
+QString Pictures::OrDefault(const QString& key, const QString& fallback)
+{
+    return Exists(key) ? key : fallback;
+}
+
+QString Pictures::FileOf(const QString& key)
+{
+    static const QHash<QString, QString> files = ListFiles();
+    const auto found = files.constFind(key);
+    return found == files.cend() ? QString() : Folder() + *found;
+}
+
+void Pictures::Add(const QString& key, const QImage& image)
+{
+    const std::lock_guard lock(downloadsMutex);
+    downloads.insert(key, image);
+}
+
+QImage Pictures::Render(const QString& key, QSize size)
+{
+    const QString path = FileOf(key);
+    if (path.endsWith(u".svg"))
+        return RenderSvg(path, size);
+
+    const QImage image = path.isEmpty() ? Downloaded(key) : QImage(path);
+    if (image.isNull())
+        return {};
+    return image.scaled(Covering(image.size(), size), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+/// The game's pictures, by key: "icons/Gem" is pictures/icons/Gem.svg of the content. A key is only ever looked up
+/// among the files that are there, so one that came from outside cannot reach any other file.
+namespace Pictures {
+
+bool Exists(const QString& key);
+
+/// The key when it names a picture, and otherwise the fallback.
+QString OrDefault(const QString& key, const QString& fallback);
+
+/// The file of a built-in picture; empty when the key names none.
+QString FileOf(const QString& key);
+
+/// Makes a downloaded picture available under the key.
+void Add(const QString& key, const QImage& image);
+
+/// The picture, drawn so that it just covers the size; null when the key names none.
+QImage Render(const QString& key, QSize size);
+
+} // namespace Pictures
