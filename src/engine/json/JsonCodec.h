@@ -99,7 +99,8 @@ private:
                 object.push_back({key.toStdString(), Encode(element)});
         } else if constexpr (TupleLike<T>) {
             int number = 0;
-            std::apply([&](const auto&... item) { (object.push_back({ItemName(++number), Encode(item)}), ...); }, value);
+            std::apply([&](const auto&... item) { (object.push_back({ItemName(++number), Encode(item)}), ...); },
+                       value);
         } else {
             ForEachField<T>([&](auto field) {
                 if constexpr (!IsLeftOut<std::remove_cvref_t<decltype(value.*field.pointer)>>)

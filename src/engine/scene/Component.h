@@ -24,13 +24,6 @@ public:
         _tasks.Run(std::move(task));
     }
 
-    /// Ends the component's tasks and subscriptions.
-    void Disable()
-    {
-        _subscriptions.clear();
-        _tasks.Stop();
-    }
-
 protected:
     /// Subscribes a function, which may ignore the event's arguments. A Task that it returns is run.
     template <class... Args, class Listener>

@@ -5,11 +5,10 @@
 Scene::~Scene()
 {
     // Tasks go first, while everything that their locals refer to is still there.
-    _views.clear();
-    for (const auto& component : _components)
-        component->Disable();
+    TaskScope::StopAll();
     FrameLoop::DestroyRetired();
 
+    _views.clear();
     while (!_components.empty())
         _components.pop_back();
     FrameLoop::DestroyRetired();

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -19,7 +20,30 @@ Task<> LogErrors(Task<> task)
     }
 }
 
+std::set<TaskScope*>& AllScopes()
+{
+    static std::set<TaskScope*> scopes;
+    return scopes;
+}
+
 } // namespace
+
+TaskScope::TaskScope()
+{
+    AllScopes().insert(this);
+}
+
+TaskScope::~TaskScope()
+{
+    Stop();
+    AllScopes().erase(this);
+}
+
+void TaskScope::StopAll()
+{
+    for (TaskScope* scope : AllScopes())
+        scope->Stop();
+}
 
 void TaskScope::Run(Task<> task)
 {

@@ -7,9 +7,12 @@
 /// Owns tasks that nobody awaits. Their errors are logged, a cancelled one ends quietly, and all end with the scope.
 class TaskScope {
 public:
-    TaskScope() = default;
-    TaskScope(TaskScope&&) = default;
-    ~TaskScope() { Stop(); }
+    TaskScope();
+    TaskScope(const TaskScope&) = delete;
+    ~TaskScope();
+
+    /// Stops every scope there is, for when the scene ends.
+    static void StopAll();
 
     void Run(Task<> task);
 

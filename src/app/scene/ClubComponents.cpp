@@ -1,0 +1,5 @@
+#include "app/scene/GameScene.h"
+
+#include "engine/scene/Scene.h"
+
+void AddClubComponents(Scene&) {}
