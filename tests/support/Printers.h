@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VELQUARIN_PRINTERS_H
+#define VELQUARIN_PRINTERS_H
 
 #include <QString>
 
@@ -9,3 +10,5 @@ inline void PrintTo(const QString& text, std::ostream* stream)
 {
     *stream << '"' << text.toStdString() << '"';
 }
+
+#endif
