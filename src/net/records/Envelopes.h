@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+/// What the game posts to the server, as deflated JSON. The sender names the request and gives its payload; the
+/// transport fills in the rest.
+struct RequestStruct {
+    QString uri;
+    QString data;
+    QString deviceId;
+    QString userToken;
+    QString apiToken;
+    QString ipAddress;
+    QString clientVersion;
+    QString marketType;
+};
+BOOST_DESCRIBE_STRUCT(RequestStruct, (),
+                      (uri, data, deviceId, userToken, apiToken, ipAddress, clientVersion, marketType))
+
+/// What the server answers. `error` is a message for the user.
+struct ResponseStruct {
+    std::int16_t code = 0;
+    QString error;
+    QString data;
+    QString uri;
+
+    /// Whatever `data` holds, a reply with an error is a failure.
+    bool IsFailure() const { return !error.isEmpty(); }
+};
+BOOST_DESCRIBE_STRUCT(ResponseStruct, (), (code, error, data, uri))
+
+/// The header by which either side says that its body is compressed, and how.
+inline constexpr char CompressionHeader[] = "X-Content-Compressed";
