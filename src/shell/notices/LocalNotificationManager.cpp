@@ -2,6 +2,7 @@
 
 #include "core/Hooks.h"
 #include "engine/tasks/Wait.h"
+#include "shell/audio/SoundManager.h"
 
 namespace {
 
@@ -23,11 +24,15 @@ void LocalNotificationManager::Success(const QString& msg)
 void LocalNotificationManager::Warning(const QString& msg)
 {
     Initialize(msg, ToastKind::Warning);
+    if (auto* sounds = SoundManager::Find())
+        sounds->Warning();
 }
 
 void LocalNotificationManager::Error(const QString& msg)
 {
     Initialize(msg, ToastKind::Error);
+    if (auto* sounds = SoundManager::Find())
+        sounds->Error();
 }
 
 void LocalNotificationManager::Initialize(const QString& msg, ToastKind kind)

@@ -1,0 +1,41 @@
+#include "economy/ads/TapsellManager.h"
+
+#include "engine/base/Random.h"
+#include "shell/analytics/AnalyticsLogger.h"
+
+namespace {
+
+RewardedVideos::Terms TapsellTerms()
+{
+    const QString notReady = "تبلیغ آماده نیست، لطفا چند لحظه دیگر تلاش کنید.";
+    return {.appKey = Platform::Setting("tapsell_key"),
+            .zone = Platform::Setting("tapsell_zone"),
+            .notReadyToast = notReady,
+            .expiredToast = notReady,
+            .failedToast = "برای دریافت جایزه، تبلیغ را کامل مشاهده کنید."};
+}
+
+} // namespace
+
+TapsellManager::TapsellManager(AdNetwork& tapsell, AdNetwork& adivery)
+    : _tapsell(tapsell, TapsellTerms()), _adivery(adivery)
+{
+}
+
+void TapsellManager::Initialize(int adiveryPercent)
+{
+    _isAdivery = Random::Range(0, 100) < adiveryPercent;
+    Chosen().Initialize();
+}
+
+Task<> TapsellManager::WatchFor(QString adType, std::function<Task<>()> reward)
+{
+    if (Chosen().IsShowingAd())
+        co_return;
+
+    AnalyticsLogger::WatchAds(adType, "Started");
+    const bool isRewarded = co_await ShowAd();
+    if (isRewarded)
+        co_await reward();
+    AnalyticsLogger::WatchAds(adType, isRewarded ? "Success" : "Failed");
+}
