@@ -2,25 +2,65 @@
 """Builds the game's pictures, sounds and fonts. Run it after build_world.py."""
 
 import argparse
+import json
 from pathlib import Path
 
-from art import copies
+from art import competitions, copies, crests, effects, music, portraits
 from art.pipeline import Step, run
 
 CONTENT = Path(__file__).resolve().parent.parent
-CODE = CONTENT / "generators" / "art"
 PACKAGES = CONTENT.parent / "node_modules"
 FONT_WEIGHTS = ("Regular", "Medium", "Bold", "ExtraBold", "Black")
 
 
+def code(*modules: str) -> list[Path]:
+    return [CONTENT / "generators" / "art" / f"{module}.py" for module in modules]
+
+
+def read(file: Path):
+    try:
+        return json.loads(file.read_text(encoding="utf-8"))
+    except (OSError, json.JSONDecodeError) as error:
+        raise SystemExit(f"{file}: {error}") from error
+
+
+def section(name: str) -> dict:
+    """The entries of one section of the configuration, by key."""
+    return {file.stem: read(file) for file in sorted((CONTENT / "config" / name).glob("*.json"))}
+
+
+def drawing_steps(out: Path) -> list[Step]:
+    leagues = section("team").values()
+    colors = {club["name_en"]: club["colors"] for league in leagues for club in league["team"]}
+    badges = code("svg", "shields", "emblems")
+    people = code("svg", "portraits", "looks", "faces", "hair", "outfits")
+    return [
+        Step("crests", badges + code("crests"), crests.build, (colors,)),
+        Step("competitions", badges + code("competitions", "trophies"), competitions.build),
+        Step("players", people, portraits.players, (read(out / "portraits.json"), colors)),
+        Step("staff", people, portraits.staff, (section("staff"), colors)),
+    ]
+
+
+def sound_steps() -> list[Step]:
+    return [
+        Step("effects", code("synth", "effects"), effects.build),
+        Step("music", code("synth", "music"), music.build),
+    ]
+
+
 def copy_steps() -> list[Step]:
-    code = CODE / "copies.py"
     folder = CONTENT / "pictures"
     pictures = sorted(file for file in folder.rglob("*") if file.suffix in (".svg", ".png"))
     fonts = [PACKAGES / f"vazirmatn/fonts/ttf/Vazirmatn-{weight}.ttf" for weight in FONT_WEIGHTS]
+    flags = {
+        name: PACKAGES / f"flag-icons/flags/4x3/{nation['code']}.svg"
+        for name, nation in read(CONTENT / "nations.json").items()
+    }
     return [
-        Step("pictures", [code, *pictures], copies.pictures, (folder, pictures)),
-        Step("fonts", [code, *fonts], copies.fonts, (fonts,)),
+        Step("pictures", code("copies") + pictures, copies.pictures, (folder, pictures)),
+        Step("fonts", code("copies") + fonts, copies.fonts, (fonts,)),
+        Step("flags", code("copies") + list(flags.values()), copies.flags, (flags,)),
     ]
 
 
@@ -28,7 +68,7 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="the built content folder")
     out = parser.parse_args().out
-    run(copy_steps(), out)
+    run(drawing_steps(out) + sound_steps() + copy_steps(), out)
 
 
 if __name__ == "__main__":

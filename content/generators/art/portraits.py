@@ -1,0 +1,38 @@
+"""Head-and-shoulders portraits of players and staff, 100 x 100 on a transparent ground."""
+
+from art import faces, looks, outfits, svg
+
+NEUTRAL_COLORS = ["#2B5FA8", "#F3F7FC"]
+DEFAULT = {"key": "default", "id": "default", "nationality": "iran", "team": ""}
+
+# Each kind of staff, as its configuration entry is named: its picture folder and its outfit.
+STAFF_KINDS = {
+    "Headcoach": ("CoachIcon", outfits.suit),
+    "TrainingCoach": ("TrainingCoachIcon", outfits.tracksuit),
+    "Doctor": ("DoctorIcon", outfits.white_coat),
+}
+
+
+def draw(look: looks.Look, outfit: str) -> str:
+    return svg.document(100, 100, svg.place(50, 0, 1, faces.neck(look), outfit, faces.head(look)))
+
+
+def players(people: list[dict], team_colors: dict[str, list[str]]):
+    for person in (DEFAULT, *people):
+        team = person["team"]
+        kit = outfits.kit(
+            team,
+            team_colors.get(team, NEUTRAL_COLORS),
+            keeper=person.get("role") == "Goalkeeper",
+            gilded=person.get("cardType") == "Icons",
+        )
+        look = looks.choose(person["key"], person["nationality"])
+        yield f"pictures/portraits/{person['key']}.svg", draw(look, kit)
+
+
+def staff(offers_by_kind: dict[str, list[dict]], team_colors: dict[str, list[str]]):
+    for kind, (folder, outfit) in STAFF_KINDS.items():
+        for offer in (DEFAULT, *offers_by_kind.get(kind, ())):
+            color = team_colors.get(offer["team"], NEUTRAL_COLORS)[0]
+            look = looks.choose(f"{kind}/{offer['id']}", offer["nationality"], older=True)
+            yield f"pictures/Pics/{folder}/{offer['id']}.svg", draw(look, outfit(color))
