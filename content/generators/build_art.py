@@ -2,13 +2,13 @@
 """Builds the game's pictures, sounds and fonts. Run it after build_world.py."""
 
 import argparse
-import json
+import sys
 from pathlib import Path
 
 from art import competitions, copies, crests, effects, music, portraits
 from art.pipeline import Step, run
+from world.files import CONTENT, ContentError, read_json
 
-CONTENT = Path(__file__).resolve().parent.parent
 PACKAGES = CONTENT.parent / "node_modules"
 FONT_WEIGHTS = ("Regular", "Medium", "Bold", "ExtraBold", "Black")
 
@@ -17,16 +17,10 @@ def code(*modules: str) -> list[Path]:
     return [CONTENT / "generators" / "art" / f"{module}.py" for module in modules]
 
 
-def read(file: Path):
-    try:
-        return json.loads(file.read_text(encoding="utf-8"))
-    except (OSError, json.JSONDecodeError) as error:
-        raise SystemExit(f"{file}: {error}") from error
-
-
 def section(name: str) -> dict:
     """The entries of one section of the configuration, by key."""
-    return {file.stem: read(file) for file in sorted((CONTENT / "config" / name).glob("*.json"))}
+    files = sorted((CONTENT / "config" / name).glob("*.json"))
+    return {file.stem: read_json(file) for file in files}
 
 
 def drawing_steps(out: Path) -> list[Step]:
@@ -37,7 +31,7 @@ def drawing_steps(out: Path) -> list[Step]:
     return [
         Step("crests", badges + code("crests"), crests.build, (colors,)),
         Step("competitions", badges + code("competitions", "trophies"), competitions.build),
-        Step("players", people, portraits.players, (read(out / "portraits.json"), colors)),
+        Step("players", people, portraits.players, (read_json(out / "portraits.json"), colors)),
         Step("staff", people, portraits.staff, (section("staff"), colors)),
     ]
 
@@ -55,7 +49,7 @@ def copy_steps() -> list[Step]:
     fonts = [PACKAGES / f"vazirmatn/fonts/ttf/Vazirmatn-{weight}.ttf" for weight in FONT_WEIGHTS]
     flags = {
         name: PACKAGES / f"flag-icons/flags/4x3/{nation['code']}.svg"
-        for name, nation in read(CONTENT / "nations.json").items()
+        for name, nation in read_json(CONTENT / "nations.json").items()
     }
     return [
         Step("pictures", code("copies") + pictures, copies.pictures, (folder, pictures)),
@@ -68,7 +62,10 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="the built content folder")
     out = parser.parse_args().out
-    run(drawing_steps(out) + sound_steps() + copy_steps(), out)
+    try:
+        run(drawing_steps(out) + sound_steps() + copy_steps(), out)
+    except ContentError as error:
+        sys.exit(f"Broken content: {error}")
 
 
 if __name__ == "__main__":

@@ -64,11 +64,15 @@ def _badge(outline: str, color: str, accent: str) -> str:
     rim = shields.OUTLINES[outline]
     return "".join(
         (
-            svg.gradient("ground", svg.blend(color, svg.WHITE, 0.12), svg.blend(color, svg.BLACK, 0.45)),
+            svg.gradient(
+                "ground", svg.blend(color, svg.WHITE, 0.12), svg.blend(color, svg.BLACK, 0.45)
+            ),
             svg.path(svg.outline(rim), svg.WHITE),
             svg.path(svg.outline(shields.inset(rim, 2.5)), accent),
             svg.path(svg.outline(shields.inset(rim, 6)), "url(#ground)"),
-            svg.path(svg.outline(shields.clip(shields.inset(rim, 6), shields.GLOSS)), svg.WHITE, 0.1),
+            svg.path(
+                svg.outline(shields.clip(shields.inset(rim, 6), shields.GLOSS)), svg.WHITE, 0.1
+            ),
         )
     )
 
@@ -76,14 +80,18 @@ def _badge(outline: str, color: str, accent: str) -> str:
 def league_logo(color: str, accent: str, emblem) -> str:
     stars = svg.star(50, 94, 7, accent) + svg.mirrored(svg.star(35, 88, 5, accent), axis=50)
     charge = svg.place(50, 54, 1.3, emblem(svg.WHITE, color))
-    return svg.document(120, 120, svg.place(10, -2, 1, _badge("hexagon", color, accent), charge, stars))
+    return svg.document(
+        120, 120, svg.place(10, -2, 1, _badge("hexagon", color, accent), charge, stars)
+    )
 
 
 def cup_logo(color: str, accent: str, emblem) -> str:
     bowl = svg.path("M28 26H72V50Q72 72 54 76V86L64 91V96H36V91L46 86V76Q28 72 28 50Z", svg.WHITE)
     handles = svg.mirrored(svg.line("M28 33H19Q18 56 32 60", svg.WHITE, 3.5), axis=50)
     charge = svg.place(50, 49, 0.9, emblem(color, svg.WHITE))
-    return svg.document(120, 120, svg.place(10, 0, 1, _badge("peaked", color, accent), handles, bowl, charge))
+    return svg.document(
+        120, 120, svg.place(10, 0, 1, _badge("peaked", color, accent), handles, bowl, charge)
+    )
 
 
 def tournament_logo(color: str, accent: str, emblem) -> str:
@@ -93,7 +101,11 @@ def tournament_logo(color: str, accent: str, emblem) -> str:
 
 
 def build():
-    kinds = (("", LEAGUES, league_logo), ("Knockout/", CUPS, cup_logo), ("Tournament/", TOURNAMENTS, tournament_logo))
+    kinds = (
+        ("", LEAGUES, league_logo),
+        ("Knockout/", CUPS, cup_logo),
+        ("Tournament/", TOURNAMENTS, tournament_logo),
+    )
     for folder, table, logo in kinds:
         for name, (color, accent, emblem, shape, metal) in table.items():
             yield f"pictures/Data/0_LeagueLogo/{folder}{name}.svg", logo(color, accent, emblem)

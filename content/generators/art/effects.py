@@ -30,11 +30,18 @@ def applause(seconds: float) -> Sound:
     dice = random.Random(1)
     claps = [decay(noise(0.06, centre, 900), 70) for centre in (1100, 1500, 1900, 2400)]
     count = int(seconds * 70)
-    return mix(*((dice.uniform(0, seconds), dice.random(), dice.choice(claps)) for _ in range(count)))
+    return mix(
+        *((dice.uniform(0, seconds), dice.random(), dice.choice(claps)) for _ in range(count))
+    )
 
 
 def chant() -> Sound:
-    syllables = ((0, 55, 0.35, "o"), (0.33, 60, 0.7, "e"), (1.05, 55, 0.35, "o"), (1.38, 52, 0.8, "e"))
+    syllables = (
+        (0, 55, 0.35, "o"),
+        (0.33, 60, 0.7, "e"),
+        (1.05, 55, 0.35, "o"),
+        (1.38, 52, 0.8, "e"),
+    )
     sung = ((start, 1, voice(note, length, vowel, 7)) for start, note, length, vowel in syllables)
     return echo(mix(*sung), 0.13, 0.4)
 
@@ -61,7 +68,10 @@ def goal() -> Sound:
 
 
 def goal_chance() -> Sound:
-    return mix((0, 1, fade(crowd(1.7, 0.6), 0.45, 1.1)), (0.1, 0.25, fade(voice(53, 1.4, "o", 7), 0.4, 0.9)))
+    return mix(
+        (0, 1, fade(crowd(1.7, 0.6), 0.45, 1.1)),
+        (0.1, 0.25, fade(voice(53, 1.4, "o", 7), 0.4, 0.9)),
+    )
 
 
 def nowruz() -> Sound:

@@ -7,7 +7,9 @@ from art.svg import INK, WHITE, around, circle, line, mirrored, path, star
 
 
 def ball(_color: str, _ground: str) -> str:
-    panel = path("M0-11.5 5.5-15.5Q0-18-5.5-15.5Z", INK) + line("M0-6V-12M5.5-15.2 12.8-9.9", INK, 1.1)
+    panel = path("M0-11.5 5.5-15.5Q0-18-5.5-15.5Z", INK) + line(
+        "M0-6V-12M5.5-15.2 12.8-9.9", INK, 1.1
+    )
     centre = path("M0-7 6.7-2.2 4.1 5.7H-4.1L-6.7-2.2Z", INK)
     return circle(0, 0, 18, INK) + circle(0, 0, 16.6, WHITE) + around(5, panel) + centre
 
@@ -71,7 +73,9 @@ def flame(color: str, _ground: str) -> str:
 
 
 def mountain(color: str, _ground: str) -> str:
-    return path("M-18 11-3-16 5-2 9-7 18 11ZM-3-11-8-2-4-4-2 0 1-4Z", color) + line("M-11 15H11", color, 2)
+    return path("M-18 11-3-16 5-2 9-7 18 11ZM-3-11-8-2-4-4-2 0 1-4Z", color) + line(
+        "M-11 15H11", color, 2
+    )
 
 
 def cypress(color: str, ground: str) -> str:

@@ -11,7 +11,9 @@ def shadow(look: Look) -> str:
 
 
 def neck(look: Look) -> str:
-    skin = svg.path("M-10 56V69L-15 74 0 90 15 74 10 69V56Z", svg.blend(look.skin, shadow(look), 0.4))
+    skin = svg.path(
+        "M-10 56V69L-15 74 0 90 15 74 10 69V56Z", svg.blend(look.skin, shadow(look), 0.4)
+    )
     under_chin = svg.path("M-10 56V64Q0 76 10 66V56Z", shadow(look))
     return hair.behind(look.hair_style, look.hair_color) + skin + under_chin
 

@@ -8,7 +8,8 @@ STRAIGHT = ("crop", "parted", "quiff", "fringe", "spiky", "fade", "curly", "long
 STRAIGHT += STRAIGHT[:6]
 COILED = ("buzz", "buzz", "fade", "fade", "curly", "afro", "locks", "crop", "bald")
 OLDER = ("parted", "parted", "crop", "quiff", "receding", "receding", "horseshoe")
-BEARDS = ("stubble", "stubble", "short", "short", "full", "goatee", "moustache")
+OLDER_COILED = ("buzz", "crop", "bald", "horseshoe")
+BEARDS = ("stubble", "stubble", "stubble", "short", "short", "short", "full", "goatee", "moustache")
 
 _SCALP = "M-18 39C-22 5 22 5 18 39L16 37 15 29 12 24Q0 21-12 24L-15 29-16 37Z"
 _SWEPT_BACK = "M-18 40C-26 1 26 1 18 40L16 37Q16 25 8 22L0 23-8 22Q-16 25-16 37Z"

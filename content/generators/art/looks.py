@@ -70,7 +70,12 @@ def choose(key: str, nationality: str, older: bool = False) -> Look:
     dark = tone >= FIRST_DARK_SKIN
     fair = tone < 2 and dice.random() < region.fair_hair
     colors = (BROWN, BROWN, BROWN, BLOND, BLOND, GINGER) if fair else (BLACK, BLACK, DARK)
-    styles = hair.OLDER if older else hair.COILED if dark else hair.STRAIGHT
+    if older and dark:
+        styles = hair.OLDER_COILED
+    elif older:
+        styles = hair.OLDER
+    else:
+        styles = hair.COILED if dark else hair.STRAIGHT
     return Look(
         skin=SKINS[tone],
         hair_color=dice.choice((*GREYS, DARK) if older else colors),

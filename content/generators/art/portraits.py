@@ -3,7 +3,7 @@
 from art import faces, looks, outfits, svg
 
 NEUTRAL_COLORS = ["#2B5FA8", "#F3F7FC"]
-DEFAULT = {"key": "default", "id": "default", "nationality": "iran", "team": ""}
+DEFAULT = {"key": "default", "id": "default", "person": "", "nationality": "iran", "team": ""}
 
 # Each kind of staff, as its configuration entry is named: its picture folder and its outfit.
 STAFF_KINDS = {
@@ -18,15 +18,17 @@ def draw(look: looks.Look, outfit: str) -> str:
 
 
 def players(people: list[dict], team_colors: dict[str, list[str]]):
+    """An exclusive card shows the same face as its footballer's other cards, in a gilded kit."""
     for person in (DEFAULT, *people):
         team = person["team"]
+        exclusive = person is not DEFAULT and person["key"] != person["person"]
         kit = outfits.kit(
             team,
             team_colors.get(team, NEUTRAL_COLORS),
             keeper=person.get("role") == "Goalkeeper",
-            gilded=person.get("cardType") == "Icons",
+            gilded=exclusive or person.get("cardType") == "Icons",
         )
-        look = looks.choose(person["key"], person["nationality"])
+        look = looks.choose(person["person"], person["nationality"])
         yield f"pictures/portraits/{person['key']}.svg", draw(look, kit)
 
 

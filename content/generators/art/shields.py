@@ -15,7 +15,10 @@ CURVE_STEPS = 12
 def _curve(start: Point, control: Point, end: Point) -> Polygon:
     shares = (step / CURVE_STEPS for step in range(CURVE_STEPS + 1))
     return [
-        tuple((1 - t) ** 2 * a + 2 * t * (1 - t) * b + t * t * c for a, b, c in zip(start, control, end))
+        tuple(
+            (1 - t) ** 2 * a + 2 * t * (1 - t) * b + t * t * c
+            for a, b, c in zip(start, control, end)
+        )
         for t in shares
     ]
 
@@ -37,7 +40,9 @@ OUTLINES = {
     "eared": _symmetric(_curve((50, 5), (66, 16), (82, 6)) + [(94, 20)] + _POINTED_FOOT),
     "cupped": _symmetric([(50, 9), (92, 9)] + _curve((92, 74), (91, 115), (50, 115))),
     "pennant": _symmetric([(50, 8), (91, 8), (91, 92), (50, 117)]),
-    "tapered": _symmetric(_curve((50, 6), (76, 6), (97, 18)) + _curve((97, 18), (94, 86), (50, 118))),
+    "tapered": _symmetric(
+        _curve((50, 6), (76, 6), (97, 18)) + _curve((97, 18), (94, 86), (50, 118))
+    ),
     "hexagon": _symmetric([(50, 6), (96, 32), (96, 92), (50, 118)]),
     "round": _oval(49, 49),
     "oval": _oval(44, 56),

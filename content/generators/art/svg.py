@@ -16,7 +16,9 @@ METALS = {
 
 def document(width: int, height: int, *parts: str) -> str:
     body = "\n".join(part for part in parts if part)
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}">\n{body}\n</svg>\n'
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}">\n{body}\n</svg>\n'
+    )
 
 
 def element(tag: str, content: str = "", **attributes) -> str:
@@ -35,10 +37,14 @@ def path(d: str, fill: str, opacity: float | None = None) -> str:
 
 def line(d: str, color: str, width: float, opacity: float | None = None) -> str:
     rounded = {"stroke_linecap": "round", "stroke_linejoin": "round"}
-    return element("path", d=d, fill="none", stroke=color, stroke_width=width, opacity=opacity, **rounded)
+    return element(
+        "path", d=d, fill="none", stroke=color, stroke_width=width, opacity=opacity, **rounded
+    )
 
 
-def ellipse(x: float, y: float, rx: float, ry: float, fill: str, opacity: float | None = None) -> str:
+def ellipse(
+    x: float, y: float, rx: float, ry: float, fill: str, opacity: float | None = None
+) -> str:
     return element("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=fill, opacity=opacity)
 
 

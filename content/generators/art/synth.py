@@ -117,7 +117,8 @@ def _vowel_cycle(note: int, vowel: str) -> Sound:
     for number in range(1, int(3400 / hertz(note)) + 1):
         frequency = hertz(note) * number
         level = 0.5 / number**2 + sum(
-            gain / (1 + ((frequency - centre) / width) ** 2) for centre, width, gain in VOWELS[vowel]
+            gain / (1 + ((frequency - centre) / width) ** 2)
+            for centre, width, gain in VOWELS[vowel]
         )
         step = TAU * number / CYCLE_SAMPLES
         cycle = [old + level * math.sin(step * index) for index, old in enumerate(cycle)]

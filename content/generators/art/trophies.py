@@ -36,7 +36,9 @@ def _chalice(tones, color):
 
 
 def _amphora(tones, color):
-    body = svg.path("M-19 16H19Q10 34 24 44C44 62 24 98 0 108-24 98-44 62-24 44Q-10 34-19 16Z", METAL)
+    body = svg.path(
+        "M-19 16H19Q10 34 24 44C44 62 24 98 0 108-24 98-44 62-24 44Q-10 34-19 16Z", METAL
+    )
     handles = _handles("M15 30C44 2 62 40 29 68", tones)
     band = svg.line("M-22 44Q0 50 22 44", color, 3)
     return handles + _stem(104) + body + band + _lip(16, 21, tones), 72
@@ -44,7 +46,9 @@ def _amphora(tones, color):
 
 def _urn(tones, color):
     body = svg.path("M-29 44H29Q33 92 0 104-33 92-29 44Z", METAL)
-    lid = svg.path("M-31 45Q-26 28-5 25V20H5V25Q26 28 31 45Z", METAL) + svg.star(0, 13, 11, tones[1])
+    lid = svg.path("M-31 45Q-26 28-5 25V20H5V25Q26 28 31 45Z", METAL) + svg.star(
+        0, 13, 11, tones[1]
+    )
     handles = _handles("M28 54C56 34 54 78 21 88", tones)
     rim = svg.line("M-31 45H31", tones[0], 4)
     return _ribbons(39, 68, color) + handles + _stem(101) + body + lid + rim, 70
@@ -57,7 +61,9 @@ def _spire(tones, color):
 
 
 def _orb(tones, _color):
-    leaves = svg.mirrored(svg.path("M2 112Q8 82 28 66 40 54 38 34 54 66 28 88 14 98 10 120Z", METAL))
+    leaves = svg.mirrored(
+        svg.path("M2 112Q8 82 28 66 40 54 38 34 54 66 28 88 14 98 10 120Z", METAL)
+    )
     return leaves + _stem(68) + svg.circle(0, 42, 31, METAL), 42
 
 
@@ -68,7 +74,9 @@ def _star(tones, color):
 
 
 def _plate(tones, color):
-    dish = svg.circle(0, 0, 50, METAL) + svg.circle(0, 0, 35, tones[2]) + svg.circle(0, 0, 33, METAL)
+    dish = (
+        svg.circle(0, 0, 50, METAL) + svg.circle(0, 0, 35, tones[2]) + svg.circle(0, 0, 33, METAL)
+    )
     gems = svg.around(12, svg.circle(0, -42, 3.4, color), svg.line("M0-22V-30", tones[2], 1.2))
     return _stem(108) + svg.place(0, 66, 1, dish, gems), 66
 
@@ -102,5 +110,7 @@ def draw(shape: str, metal: str, color: str, emblem) -> str:
         160,
         svg.gradient("metal", middle, light, middle, middle, dark, across=True),
         svg.gradient("plinth", color, svg.blend(color, svg.BLACK, 0.6)),
-        svg.place(60, 0, 1, body, svg.place(0, medallion_height, 0.66, medallion), *plinth, sparkles),
+        svg.place(
+            60, 0, 1, body, svg.place(0, medallion_height, 0.66, medallion), *plinth, sparkles
+        ),
     )

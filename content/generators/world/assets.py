@@ -47,5 +47,5 @@ def write_portrait_list(path, cards):
     for card in cards:
         key = card.get("exclusiveIcon", card["name_en"])
         details = {name: card[name] for name in ("nationality", "team", "role", "cardType")}
-        rows.setdefault(key, {"key": key, **details})
+        rows.setdefault(key, {"key": key, "person": card["name_en"], **details})
     write_if_changed(path, compact_json(list(rows.values())))
