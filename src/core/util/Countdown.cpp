@@ -1,0 +1,62 @@
+#include "core/util/Countdown.h"
+
+#include "core/util/Utilities.h"
+#include "engine/tasks/Wait.h"
+
+struct Countdown::Count {
+    DateTime end;
+    OnTick onTick;
+    OnDone onDone;
+    double shown = 0;
+    bool isOver = false;
+
+    double SecondsLeft() const { return std::max(0.0, std::ceil(Utilities::TimeSpendReverse(end).TotalSeconds())); }
+
+    void Tick()
+    {
+        shown = SecondsLeft();
+        if (onTick)
+            onTick(shown);
+        if (isOver || shown > 0)
+            return;
+        isOver = true;
+        if (onDone)
+            onDone();
+    }
+};
+
+void Countdown::Start(DateTime end, OnTick onTick, OnDone onDone)
+{
+    Stop();
+    const auto count = std::make_shared<Count>(Count{end, std::move(onTick), std::move(onDone)});
+    _count = count;
+    count->Tick();
+    if (!count->isOver)
+        _tasks.Run(Follow(count));
+}
+
+void Countdown::Start(std::int64_t endTicks, OnTick onTick, OnDone onDone)
+{
+    Start(Utilities::StoredMoment(endTicks), std::move(onTick), std::move(onDone));
+}
+
+void Countdown::Stop()
+{
+    if (_count)
+        _count->isOver = true;
+    _tasks.Stop();
+}
+
+bool Countdown::IsRunning() const
+{
+    return _count && !_count->isOver;
+}
+
+Task<> Countdown::Follow(std::shared_ptr<Count> count)
+{
+    while (!count->isOver) {
+        co_await WaitUntil([count] { return count->SecondsLeft() != count->shown; });
+        if (!count->isOver)
+            count->Tick();
+    }
+}
