@@ -2,6 +2,12 @@
 
 // What nearly every source file includes, compiled once. Library headers only, so that it seldom changes.
 
+// libstdc++ 12's stable_sort calls a function that it deprecates itself, and Clang blames the caller.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma clang diagnostic pop
+
 #include <QColor>
 #include <QDate>
 #include <QDebug>
@@ -15,7 +21,6 @@
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <coroutine>
