@@ -1,0 +1,40 @@
+#pragma once
+
+#include "match/headless/ChanceCalculator.h"
+#include "match/headless/EventMinuteGenerator.h"
+#include "match/headless/HeadlessShootout.h"
+#include "match/headless/HeadlessSide.h"
+#include "season/competitions/Competition.h"
+
+/// Settles a fixture at once, by chances instead of play: those of the computer teams, and the rest of a match that
+/// the user skips or left unfinished. Its whole result is what it writes into the fixture, the shells and the squad.
+class MatchSimulatorEngine {
+public:
+    explicit MatchSimulatorEngine(IRandomProvider& random = GlobalRandomProvider::Shared());
+
+    /// Plays on from the minute `timeElapsed` and the score that the fixture holds, and ends it. A tie that goes to
+    /// penalties is stored with the shoot-out's score alone. `needInitialize` first syncs the user's shell.
+    void Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed, bool needInitialize);
+
+private:
+    struct Sides {
+        HeadlessSide home;
+        HeadlessSide away;
+    };
+
+    void PlayIncidents(Sides& sides);
+    void PlayMainTime(Sides& sides, const CompactMatchData& match, int endTime);
+    void PlayExtraTime(Sides& sides);
+    void ScoreGoals(Sides& sides, Tally goals, int start, int end);
+
+    /// The side that each event of a batch befalls, in the order of their minutes.
+    std::vector<HeadlessSide*> GetShuffledTeamOrder(Sides& sides, Tally events, int start, int end);
+
+    Tally CountEvents(int maxPerHalf, int chancePercent);
+    int SimulateGoals(int chances, float rate);
+
+    IRandomProvider& _random;
+    ChanceCalculator _chanceCalc;
+    EventMinuteGenerator _minuteGen;
+    int _timeElapsed = 0;
+};

@@ -1,0 +1,56 @@
+#include "season/calendar/SeasonDates.h"
+
+#include "core/util/Utilities.h"
+#include "engine/base/Lists.h"
+#include "season/competitions/KnockoutHelper.h"
+#include "season/store/DataManager_League.h"
+
+namespace {
+
+constexpr int DaysInWeek = 7;
+constexpr int LeagueKickOffHour = 18;
+constexpr int TournamentKickOffHour = 20;
+constexpr int FallbackIntervalDays = 21;
+
+// Shortening the intervals moves most rounds off the league's weekday.
+constexpr int CupShiftDays = -8;
+constexpr int TournamentShiftDays = -2;
+
+DateTime Next(DayOfWeek weekday, int hour)
+{
+    const DateTime tomorrow = Utilities::GetCurTime().Date() + TimeSpan::Days(1);
+    const int days = (static_cast<int>(weekday) - static_cast<int>(tomorrow.WeekDay()) + DaysInWeek) % DaysInWeek;
+    return tomorrow + TimeSpan::Days(days) + TimeSpan::Hours(hour);
+}
+
+int IntervalDays(int rounds, int shiftDays)
+{
+    const auto league = DataManager_League::FindLeague();
+    if (!league || rounds < 1)
+        return FallbackIntervalDays;
+    const int leagueWeeks = 2 * Count(league->Teams) - 2;
+    return DaysInWeek * (leagueWeeks / rounds) + shiftDays;
+}
+
+} // namespace
+
+DateTime SeasonDates::GetNextFriday()
+{
+    return Next(DayOfWeek::Friday, LeagueKickOffHour);
+}
+
+DateTime SeasonDates::GetNextTuesday()
+{
+    return Next(DayOfWeek::Tuesday, TournamentKickOffHour);
+}
+
+int SeasonDates::GetKnockoutIntervalDays(int totalTeam)
+{
+    return IntervalDays(KnockoutHelper::GetRoundCount(totalTeam), CupShiftDays);
+}
+
+int SeasonDates::GetTournamentIntervalDays(int bracketSize, int teamGroup, bool homeAndAway, bool, int dayIndex)
+{
+    const int groupMatchdays = (teamGroup - 1) * (homeAndAway ? 2 : 1);
+    return IntervalDays(groupMatchdays + KnockoutHelper::GetRoundCount(bracketSize), dayIndex + TournamentShiftDays);
+}
