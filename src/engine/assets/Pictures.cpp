@@ -39,15 +39,15 @@ QImage Downloaded(const QString& key)
     return downloads.value(key);
 }
 
-QSize Covering(QSize natural, QSize wanted)
+QSize Scaled(QSize natural, QSize wanted, Qt::AspectRatioMode mode)
 {
-    return wanted.isEmpty() ? natural : natural.scaled(wanted, Qt::KeepAspectRatioByExpanding);
+    return wanted.isEmpty() ? natural : natural.scaled(wanted, mode).expandedTo({1, 1});
 }
 
-QImage RenderSvg(const QString& path, QSize size)
+QImage RenderSvg(const QString& path, QSize size, Qt::AspectRatioMode mode)
 {
     QSvgRenderer svg(path);
-    QImage image(Covering(svg.defaultSize(), size), QImage::Format_ARGB32_Premultiplied);
+    QImage image(Scaled(svg.defaultSize(), size, mode), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     svg.render(&painter);
@@ -79,14 +79,14 @@ void Pictures::Add(const QString& key, const QImage& image)
     downloads.insert(key, image);
 }
 
-QImage Pictures::Render(const QString& key, QSize size)
+QImage Pictures::Render(const QString& key, QSize size, Qt::AspectRatioMode mode)
 {
     const QString path = FileOf(key);
     if (path.endsWith(u".svg"))
-        return RenderSvg(path, size);
+        return RenderSvg(path, size, mode);
 
     const QImage image = path.isEmpty() ? Downloaded(key) : QImage(path);
     if (image.isNull())
         return {};
-    return image.scaled(Covering(image.size(), size), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(Scaled(image.size(), size, mode), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

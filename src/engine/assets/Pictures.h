@@ -18,7 +18,7 @@ QString FileOf(const QString& key);
 /// Makes a downloaded picture available under the key.
 void Add(const QString& key, const QImage& image);
 
-/// The picture, drawn so that it just covers the size; null when the key names none.
-QImage Render(const QString& key, QSize size);
+/// The picture, scaled to the size; null when the key names none.
+QImage Render(const QString& key, QSize size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 } // namespace Pictures

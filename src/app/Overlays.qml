@@ -1,0 +1,38 @@
+import QtQuick
+import Velquarin
+
+// Everything that opens over the screen and its header, from the bottom up. A view exists only while it shows.
+Item {
+    component Layer: Loader {
+        required property string view
+        required property bool shown
+
+        anchors.fill: parent
+        active: shown
+        source: view + ".qml"
+    }
+
+    // The shop.
+
+    // The match.
+
+    // Modals move into this layer, where the one opened last lies on top.
+    Item {
+        id: dialogs
+
+        anchors.fill: parent
+        Component.onCompleted: Layers.dialogs = dialogs
+    }
+
+    // Modals that more than one screen opens.
+    Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
+
+    // Above the dialogs.
+    Layer { view: "BusyOverlay"; shown: Scene.LoadingPanel.panel }
+    Layer { view: "LoadingScreen"; shown: Scene.ConnectionPanel.panel }
+    Layer { view: "ClockLostNotice"; shown: Scene.GetCurrentTime.panel }
+    Layer { view: "DisconnectNotice"; shown: Scene.DisconnectPanel.panel }
+    Layer { view: "MaintenanceNotice"; shown: Scene.MaintanceManager.panel }
+    Layer { view: "UpdateNotice"; shown: Scene.VersionController.panel }
+    Layer { view: "Toast"; shown: Scene.LocalNotificationManager.item }
+}

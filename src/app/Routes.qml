@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQuick
+import Velquarin
+
+// The one table of main screens.
+QtObject {
+    // For each CanvasType: its `view`, the screen that going `back` leads to, and `bare` if it has no header.
+    readonly property var table: ({
+        Home: { view: "Home" },
+    })
+
+    readonly property var current: table[Scene.CanvasManager.current] ?? null
+
+    function goBack() {
+        if (!Layers.goBack() && current?.back)
+            Scene.CanvasManager.SwitchCanvas(current.back);
+    }
+}

@@ -1,0 +1,91 @@
+#include "engine/text/Markup.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QChar RightToLeftMark{0x200F};
+constexpr QChar WordJoiner{0x2060};
+constexpr QChar LeftToRightIsolate{0x2066};
+constexpr QChar PopIsolate{0x2069};
+constexpr char16_t PersianZero = u'۰';
+
+/// Each line is a paragraph of its own, so each needs the mark that sets its direction.
+QString Readable(const QString& text)
+{
+    static const QRegularExpression signedNumber(R"((?<![\w%])([+\-−]\d+(?:[.,]\d+)*%?))");
+    QString isolated = QString(text).replace(signedNumber, LeftToRightIsolate + QString("\\1") + PopIsolate);
+    return Markup::ToPersianDigits(isolated).replace('\n', QString('\n') + RightToLeftMark);
+}
+
+QString Styled(const QString& text)
+{
+    return Readable(text).toHtmlEscaped().replace('\n', "<br>");
+}
+
+/// Styled text knows seven sizes, 3 being the label's own. A size in units is taken against a text of 36.
+int SizeStep(const QString& size)
+{
+    constexpr double UsualSize = 36;
+    const double scale = size.endsWith('%') ? size.chopped(1).toDouble() / 100 : size.toDouble() / UsualSize;
+    if (scale < 0.9)
+        return 2;
+    if (scale < 1.1)
+        return 3;
+    return scale < 1.4 ? 4 : 5;
+}
+
+QString OpeningTag(const QString& name, const QString& value)
+{
+    if (name == "size")
+        return QString("<font size=\"%1\">").arg(SizeStep(value));
+    // The pure colours of the tags' names are too dark or too harsh on a night-blue panel.
+    static const QHash<QString, QString> themed{{"green", "#B6F23A"}, {"red", "#FF7585"}, {"yellow", "#FFC83D"}};
+    const QColor color(themed.value(value, value));
+    return color.isValid() ? QString("<font color=\"%1\">").arg(color.name()) : "<font>";
+}
+
+} // namespace
+
+QString Markup::Escape(const QString& text)
+{
+    return QString(text).replace('<', QString('<') + WordJoiner);
+}
+
+QString Markup::Colored(const QString& text, const QString& color)
+{
+    return "<color=" + color + ">" + text + "</color>";
+}
+
+QString Markup::ToPersian(const QString& text)
+{
+    return RightToLeftMark + Readable(text);
+}
+
+QString Markup::ToPersianDigits(QString text)
+{
+    for (QChar& character : text) {
+        if (character >= u'0' && character <= u'9')
+            character = QChar(PersianZero + character.digitValue());
+        else if (character == u'%')
+            character = u'٪';
+    }
+    return text;
+}
+
+QString Markup::ToStyledText(const QString& text)
+{
+    static const QRegularExpression tag(R"re(<(color|size)="?([#\w.%]{1,20})"?>|</(color|size)>|</?b>)re");
+    QString styled(RightToLeftMark);
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(text)) {
+        styled += Styled(text.mid(done, match.capturedStart() - done));
+        if (match.hasCaptured(1))
+            styled += OpeningTag(match.captured(1), match.captured(2));
+        else
+            styled += match.hasCaptured(3) ? "</font>" : match.captured();
+        done = match.capturedEnd();
+    }
+    return styled + Styled(text.mid(done));
+}

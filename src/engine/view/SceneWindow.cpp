@@ -1,0 +1,83 @@
+#include "engine/view/SceneWindow.h"
+
+#include "engine/base/Error.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/FrameLoop.h"
+#include "engine/view/PictureProvider.h"
+#include "engine/view/ViewBridge.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <ctime>
+
+namespace {
+
+constexpr std::chrono::milliseconds FrameInterval{16};
+
+/// Unlike the usual monotonic clock, this one goes on while the device sleeps.
+double SecondsSinceBoot()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+/// The members go in reverse order, so the views and their engine end before the bridge and the scene.
+struct SceneWindow::Stage {
+    Scene scene;
+    std::unique_ptr<ViewBridge> bridge;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+};
+
+SceneWindow::SceneWindow(std::function<void(Scene&)> buildScene, QUrl mainView)
+    : _buildScene(std::move(buildScene)), _mainView(std::move(mainView))
+{
+    _reloadSubscription = Scene::OnReloadRequested.Subscribe([this] { _isReloadDue = true; });
+    Load();
+}
+
+SceneWindow::~SceneWindow() = default;
+
+void SceneWindow::RunInRealTime()
+{
+    connect(&_frameTimer, &QTimer::timeout, [this, last = SecondsSinceBoot()]() mutable {
+        const double now = SecondsSinceBoot();
+        FrameLoop::Step(now - std::exchange(last, now));
+        EndFrame();
+    });
+    _frameTimer.setTimerType(Qt::PreciseTimer);
+    _frameTimer.start(FrameInterval);
+
+    connect(this, &QWindow::activeChanged, &_frameTimer, [this] { Platform::OnApplicationFocus.Raise(isActive()); });
+}
+
+void SceneWindow::EndFrame()
+{
+    if (std::exchange(_isReloadDue, false))
+        Load();
+    _stage->bridge->Publish();
+}
+
+void SceneWindow::Load()
+{
+    _stage.reset();
+    _stage = std::make_unique<Stage>();
+    _buildScene(_stage->scene);
+    _stage->scene.Start();
+
+    QQmlEngine& engine = _stage->engine;
+    engine.addImportPath("qrc:/qt/qml");
+    engine.addImageProvider("picture", new PictureProvider);
+    _stage->bridge = std::make_unique<ViewBridge>(_stage->scene, engine);
+
+    QQmlComponent view(&engine, _mainView);
+    _stage->root.reset(view.createWithInitialProperties({{"parent", QVariant::fromValue(contentItem())}}));
+    if (!_stage->root)
+        throw Error(view.errorString());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class Scene;
+
+/// The window: it holds a scene with its views, and builds both anew when the scene asks to be reloaded.
+class SceneWindow : public QQuickWindow {
+public:
+    SceneWindow(std::function<void(Scene&)> buildScene, QUrl mainView);
+    ~SceneWindow() override;
+
+    /// Steps the frame clock in real time from now on. Tests step it themselves.
+    void RunInRealTime();
+
+    /// Follows a step of the frame clock: reloads the scene if that is due, and brings the views up to date.
+    void EndFrame();
+
+private:
+    struct Stage;
+
+    void Load();
+
+    std::function<void(Scene&)> _buildScene;
+    QUrl _mainView;
+    std::unique_ptr<Stage> _stage;
+    bool _isReloadDue = false;
+    Subscription _reloadSubscription;
+    QTimer _frameTimer;
+};

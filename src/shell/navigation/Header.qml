@@ -1,0 +1,47 @@
+import QtQuick
+import Velquarin
+
+// The bar above every screen: the crest and the tabs at its start, the buttons and the counters at its end.
+Rectangle {
+    height: Theme.headerHeight
+    color: Qt.alpha(Theme.night, 0.9)
+
+    Row {
+        anchors { left: parent.left; leftMargin: Theme.space; verticalCenter: parent.verticalCenter }
+
+        Picture {
+            size: Theme.touch
+            key: Scene.HeaderManager.crest
+        }
+        HeaderSwitcher {
+            headerType: "Home"
+            text: "خانه"
+            padding: Theme.margin
+        }
+        HeaderSwitcher {
+            headerType: "Shop"
+            text: "فروشگاه"
+            onTapped: Scene.StarterAnalyticsLogger.LogShopButton()
+        }
+        HeaderSwitcher {
+            headerType: "Campaign"
+            text: "ماموریت‌ها"
+            onTapped: Scene.StarterAnalyticsLogger.LogCampaignButtonClick()
+        }
+        HeaderSwitcher {
+            headerType: "Account"
+            text: "حساب"
+            visible: Scene.CanvasManager.account
+        }
+    }
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.verticalCenter }
+
+        IconButton {
+            objectName: "to-Settings"
+            glyph: "settings"
+            Accessible.name: "تنظیمات"
+            onTapped: Scene.CanvasManager.SwitchCanvas("Settings")
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Velquarin
+
+// A tab of the header. Journeys find it as "to-<header type>".
+Tab {
+    required property string headerType
+    // Empty for a tab that opens a panel in place of a screen.
+    property string canvasType: headerType
+
+    objectName: "to-" + headerType
+    padding: Theme.space
+    selected: Scene.HeaderManager.current === headerType
+    onTapped: {
+        Scene.HeaderManager.SwitchHeader(headerType);
+        if (canvasType)
+            Scene.CanvasManager.SwitchCanvas(canvasType);
+    }
+}

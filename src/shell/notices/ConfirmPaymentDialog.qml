@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+Dialog {
+    id: dialog
+
+    readonly property var payment: Scene.ConfirmPaymentManager
+
+    title: "تایید پرداخت"
+    onDismissed: payment.Cancel()
+
+    Label {
+        Layout.fillWidth: true
+        text: dialog.payment.description
+        size: Theme.strong
+        align: Label.Center
+        wrap: true
+        markup: true
+    }
+    Well {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 128
+
+        Amount {
+            objectName: "price"
+            anchors.centerIn: parent
+            type: dialog.payment.priceType
+            value: dialog.payment.price
+            size: Theme.hero
+            color: Theme.gold
+        }
+    }
+    RowLayout {
+        spacing: Theme.space
+        enabled: !dialog.payment.pending
+
+        Button {
+            objectName: "confirm"
+            Layout.fillWidth: true
+            kind: Button.Primary
+            text: "تایید"
+            onTapped: dialog.payment.Confirm()
+        }
+        Button {
+            objectName: "cancel"
+            Layout.fillWidth: true
+            text: "انصراف"
+            onTapped: dialog.payment.Cancel()
+        }
+    }
+}

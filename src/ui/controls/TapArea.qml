@@ -1,0 +1,25 @@
+import QtQuick
+import Velquarin
+
+// The base of everything that can be tapped: it gives way under the finger and clicks. Put its look inside it.
+MouseArea {
+    id: area
+
+    property real pressedScale: 0.96
+
+    signal tapped
+
+    scale: pressed ? pressedScale : 1
+    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: tapped()
+    onClicked: {
+        soundClickHandler.play();
+        tapped();
+    }
+
+    Behavior on scale {
+        NumberAnimation { duration: Theme.quick }
+    }
+    SoundClickHandler { id: soundClickHandler }
+}

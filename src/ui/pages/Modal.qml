@@ -1,0 +1,36 @@
+import QtQuick
+import Velquarin
+
+// Covers the whole window, above whatever opened before it, wherever it is declared. It asks to be closed with
+// `dismissed`; its owner then clears `open`.
+Item {
+    id: modal
+
+    property bool open: true
+    property alias scrim: shade.color
+
+    signal dismissed
+
+    function raise() {
+        if (open)
+            z = ++Layers.topZ;
+    }
+
+    parent: Layers.dialogs
+    anchors.fill: parent
+    visible: open
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    onOpenChanged: raise()
+    Component.onCompleted: raise()
+
+    Rectangle {
+        id: shade
+
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+    InputBlocker {}
+    BackHandler { onBack: modal.dismissed() }
+    CanvasSmoothActivator {}
+}
