@@ -24,10 +24,10 @@ QString Styled(const QString& text)
     return Readable(text).toHtmlEscaped().replace('\n', "<br>");
 }
 
-/// Styled text knows seven sizes, 3 being the label's own. A size in units is taken against a text of 36.
+/// Styled text knows seven sizes, 3 being the label's own. A size in units is taken against a text of 32.
 int SizeStep(const QString& size)
 {
-    constexpr double UsualSize = 36;
+    constexpr double UsualSize = 32;
     const double scale = size.endsWith('%') ? size.chopped(1).toDouble() / 100 : size.toDouble() / UsualSize;
     if (scale < 0.9)
         return 2;
@@ -41,7 +41,7 @@ QString OpeningTag(const QString& name, const QString& value)
     if (name == "size")
         return QString("<font size=\"%1\">").arg(SizeStep(value));
     // The pure colours of the tags' names are too dark or too harsh on a night-blue panel.
-    static const QHash<QString, QString> themed{{"green", "#B6F23A"}, {"red", "#FF7585"}, {"yellow", "#FFC83D"}};
+    static const QHash<QString, QString> themed{{"green", "#B6F23A"}, {"red", "#FF7585"}, {"yellow", "#FFC83D"}, {"grey", "#B9CCE4"}};
     const QColor color(themed.value(value, value));
     return color.isValid() ? QString("<font color=\"%1\">").arg(color.name()) : "<font>";
 }
@@ -76,7 +76,7 @@ QString Markup::ToPersianDigits(QString text)
 
 QString Markup::ToStyledText(const QString& text)
 {
-    static const QRegularExpression tag(R"re(<(color|size)="?([#\w.%]{1,20})"?>|</(color|size)>|</?b>)re");
+    static const QRegularExpression tag(R"re(<(color|size)="?([#\w.%]{1,20})"?>|</(color|size)>|</?b>|<br>)re");
     QString styled(RightToLeftMark);
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : tag.globalMatch(text)) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// The game's text tags: <color=…>, <size=…> and <b>, which are often left unclosed.
+/// The game's text tags: <color=…>, <size=…>, <b> and <br>, which are often left unclosed.
 namespace Markup {
 
 /// Makes text from a user or the server safe to join into a text with tags: it reads the same, and holds none.

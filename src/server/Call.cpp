@@ -1,0 +1,31 @@
+#include "server/Call.h"
+
+Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content)
+    : request(std::move(request)), handlers(handlers), store(store), content(content), now(store.Now()),
+      config(content.ConfigAt(now))
+{
+}
+
+bool Call::IsRegistered()
+{
+    return store.IdOfDevice(request.deviceId).has_value();
+}
+
+Account& Call::Caller()
+{
+    return AccountById(Required(store.IdOfDevice(request.deviceId), "حساب کاربری پیدا نشد."));
+}
+
+Account& Call::AccountById(std::int64_t id)
+{
+    const auto found = _accounts.find(id);
+    return found != _accounts.end() ? found->second : _accounts.emplace(id, store.Load(id)).first->second;
+}
+
+void Call::SaveChanges()
+{
+    for (const auto& [id, account] : _accounts)
+        store.Save(account);
+    for (const auto& [key, document] : _documents)
+        store.SaveDocument(key.first, key.second, document.write());
+}

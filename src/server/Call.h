@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "net/records/Envelopes.h"
+#include "server/Refusal.h"
+#include "server/content/Content.h"
+#include "server/store/Store.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class HandlerTable;
+
+/// One request, inside its transaction. A handler changes the accounts and documents that it gets from here in
+/// place; they are stored when it returns.
+class Call {
+public:
+    Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content);
+
+    /// The payload as a record; a refusal when it is not one.
+    template <class T>
+    T Payload() const
+    {
+        return Required(Json::TryRead<T>(request.data));
+    }
+
+    bool IsRegistered();
+
+    /// The account of the envelope's device; a refusal when it has none.
+    Account& Caller();
+
+    Account& AccountById(std::int64_t id);
+
+    /// What a topic keeps about an account and never sends with it. It is stored under the record type's name, and
+    /// starts as `T{}`.
+    template <class T>
+    T& Document(const Account& account)
+    {
+        const DocumentKey key{account.id, TypeName<T>()};
+        OpenDocument& document = _documents[key];
+        if (!document.record) {
+            const auto stored = store.LoadDocument(key.first, key.second);
+            const auto record = std::make_shared<T>(stored ? Json::Read<T>(*stored) : T{});
+            document = {record, [record] { return Json::Write(*record); }};
+        }
+        return *static_cast<T*>(document.record.get());
+    }
+
+    template <class T>
+    T& Document()
+    {
+        return Document<T>(Caller());
+    }
+
+    void SaveChanges();
+
+    const RequestStruct request;
+    const HandlerTable& handlers;
+    Store& store;
+    Content& content;
+    const DateTime now;
+    const GameConfig& config;
+
+private:
+    using DocumentKey = std::pair<std::int64_t, QString>;
+
+    struct OpenDocument {
+        std::shared_ptr<void> record;
+        std::function<QString()> write;
+    };
+
+    std::map<std::int64_t, Account> _accounts;
+    std::map<DocumentKey, OpenDocument> _documents;
+};

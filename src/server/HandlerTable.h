@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "server/Call.h"
+
+#include <map>
+
+/// Who may send a request.
+enum class Access {
+    /// A registered account that is not restricted.
+    Change,
+    /// Any registered account.
+    Read,
+    /// Any device, with an account or without.
+    Anyone,
+};
+
+/// The reply data of a request that has nothing more to say.
+inline constexpr char Done[] = "done";
+
+/// What each request name does, and the moments at which one topic hears of another's work.
+class HandlerTable {
+public:
+    /// Returns the reply's data, or raises a Refusal.
+    using Handler = std::function<QString(Call&)>;
+
+    struct Entry {
+        Handler handler;
+        Access access;
+    };
+
+    /// Raised once, before the first request: create tables, load catalogues and check content here. An error stops
+    /// the server.
+    Event<Call&> OnStart;
+
+    /// Raised for a new account, and whenever an account is about to be sent whole: bring it up to date here.
+    Event<Call&, Account&> OnAccountRead;
+
+    void Add(const QString& name, Handler handler, Access access = Access::Change);
+
+    template <class... Args, class Listener>
+    void Listen(Event<Args...>& event, Listener listener)
+    {
+        _subscriptions.push_back(event.Subscribe(std::move(listener)));
+    }
+
+    const Entry* Find(const QString& name) const;
+    QStringList Names() const;
+
+private:
+    std::map<QString, Entry> _entries;
+    std::vector<Subscription> _subscriptions;
+};

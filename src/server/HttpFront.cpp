@@ -1,0 +1,76 @@
+#include "server/HttpFront.h"
+
+#include "engine/assets/Pictures.h"
+#include "engine/base/Files.h"
+#include "engine/codec/Deflate.h"
+#include "server/Server.h"
+
+#include <httplib.h>
+
+namespace {
+
+constexpr auto Loopback = "127.0.0.1";
+constexpr std::size_t MaxBodyBytes = 1 << 20;
+constexpr std::size_t ConnectionThreads = 32;
+constexpr int NotFound = 404;
+
+/// httplib would take a raw deflate body for a zlib one and refuse it, and would read one of no stated type as a form.
+httplib::Server::HandlerResponse LeaveBodyAlone(const httplib::Request& request, httplib::Response&)
+{
+    auto& headers = const_cast<httplib::Request&>(request).headers;
+    for (const char* name : {"Content-Encoding", "Content-Type", "Accept-Encoding"})
+        headers.erase(name);
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
+void Answer(Server& server, const httplib::Request& request, httplib::Response& response)
+{
+    const ResponseStruct reply = server.HandleBody(QByteArray::fromStdString(request.body));
+    // Not Content-Encoding, which would make Qt inflate the body by itself.
+    response.set_header(CompressionHeader, "deflate");
+    response.set_content(Deflate::Compress(Json::Write(reply).toUtf8()).toStdString(), "application/octet-stream");
+}
+
+void SendPicture(const httplib::Request& request, httplib::Response& response)
+{
+    const QString file = Pictures::FileOf(QString::fromStdString(request.matches[1]));
+    if (file.endsWith(".png"))
+        response.set_content(Files::Read(file).toStdString(), "image/png");
+    else
+        response.status = NotFound;
+}
+
+} // namespace
+
+HttpFront::HttpFront(int port) : _http(std::make_unique<httplib::Server>()), _port(port)
+{
+    _http->set_tcp_nodelay(true);
+    // The default would let a second server share the port unnoticed.
+    _http->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    if (port == 0)
+        _port = _http->bind_to_any_port(Loopback);
+    if (_port < 0 || (port != 0 && !_http->bind_to_port(Loopback, port)))
+        throw Error(QString("Cannot listen on port %1").arg(port));
+}
+
+HttpFront::~HttpFront() = default;
+
+QString HttpFront::Address() const
+{
+    return QString("http://%1:%2").arg(Loopback).arg(_port);
+}
+
+void HttpFront::Serve(Server& server)
+{
+    _http->new_task_queue = [] { return new httplib::ThreadPool(ConnectionThreads); };
+    _http->set_payload_max_length(MaxBodyBytes);
+    _http->set_pre_routing_handler(LeaveBodyAlone);
+    _http->Post("/", [&](const httplib::Request& request, httplib::Response& response) {
+        Answer(server, request, response);
+    });
+    _http->Get(R"(/pictures/(web/[\w-]{1,100})\.png)", SendPicture);
+    _http->listen_after_bind();
+}

@@ -1,0 +1,89 @@
+#include "server/Server.h"
+
+#include "engine/codec/Deflate.h"
+#include "server/handlers/Handlers.h"
+
+#include <QCryptographicHash>
+
+#include <openssl/crypto.h>
+
+namespace {
+
+constexpr qsizetype MaxRequestBytes = 4 << 20;
+constexpr qsizetype MaxDeviceIdLength = 128;
+constexpr std::int16_t AnsweredCode = 200;
+constexpr std::int16_t RefusedCode = 400;
+constexpr std::int16_t FailedCode = 500;
+
+/// Takes the same time wherever the two differ.
+bool IsSameSecret(const QString& left, const QString& right)
+{
+    const QByteArray leftHash = QCryptographicHash::hash(left.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray rightHash = QCryptographicHash::hash(right.toUtf8(), QCryptographicHash::Sha256);
+    return CRYPTO_memcmp(leftHash.constData(), rightHash.constData(), leftHash.size()) == 0;
+}
+
+void CheckAccess(Call& call, Access access)
+{
+    if (access == Access::Anyone)
+        return;
+    const bool isRestricted = call.Caller().user->RestrictedTime > call.now;
+    Require(access == Access::Read || !isRestricted, "حساب کاربری شما محدود شده است.");
+}
+
+} // namespace
+
+Server::Server(const ServerSettings& settings)
+    : _apiToken(settings.apiToken), _store(settings.dataFolder),
+      _content(settings.contentFolder, settings.publicAddress)
+{
+    AddAllHandlers(_handlers);
+    Transact({}, [this](Call& call) { _handlers.OnStart.Raise(call); });
+}
+
+ResponseStruct Server::Handle(const RequestStruct& request)
+{
+    try {
+        return {.code = AnsweredCode, .data = Dispatch(request), .uri = request.uri};
+    } catch (const Refusal& refusal) {
+        return {.code = RefusedCode, .error = refusal.Message(), .uri = request.uri};
+    } catch (const std::exception& error) {
+        qWarning("%s failed: %s", qUtf8Printable(request.uri), error.what());
+        return {.code = FailedCode, .error = "مشکلی در سرور پیش آمد. لطفاً دوباره تلاش کنید.", .uri = request.uri};
+    }
+}
+
+ResponseStruct Server::HandleBody(const QByteArray& body)
+{
+    RequestStruct request;
+    try {
+        request = Json::Read<RequestStruct>(QString::fromUtf8(Deflate::Decompress(body, MaxRequestBytes)));
+    } catch (const Error&) {
+        return {.code = RefusedCode, .error = InvalidRequest};
+    }
+    return Handle(request);
+}
+
+void Server::Transact(const RequestStruct& request, const std::function<void(Call&)>& work)
+{
+    const std::lock_guard lock(_mutex);
+    Database::Transaction transaction(_store);
+    Call call(request, _handlers, _store, _content);
+    work(call);
+    call.SaveChanges();
+    transaction.Commit();
+}
+
+QString Server::Dispatch(const RequestStruct& request)
+{
+    Require(IsSameSecret(request.apiToken, _apiToken), "این نسخه از بازی اجازه اتصال به سرور را ندارد.");
+    Require(!request.deviceId.isEmpty() && request.deviceId.size() <= MaxDeviceIdLength);
+    const HandlerTable::Entry& entry = Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
+
+    QString data;
+    Transact(request, [&](Call& call) {
+        CheckAccess(call, entry.access);
+        data = entry.handler(call);
+    });
+    return data;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "server/HandlerTable.h"
+
+#include <mutex>
+
+struct ServerSettings {
+    QString dataFolder;
+    QString contentFolder;
+    QString apiToken;
+    QString publicAddress;
+};
+
+/// Answers requests, one at a time and each in one transaction.
+class Server {
+public:
+    /// Raises an Error when the store cannot be opened or the content is broken.
+    explicit Server(const ServerSettings& settings);
+
+    /// Never raises: whatever goes wrong is a reply with an error.
+    ResponseStruct Handle(const RequestStruct& request);
+
+    /// The same for a request as it arrives: deflated JSON.
+    ResponseStruct HandleBody(const QByteArray& body);
+
+    /// Does an operator's or a test's work as a handler would: in a transaction, and stored afterwards.
+    void Transact(const RequestStruct& request, const std::function<void(Call&)>& work);
+
+    QStringList RequestNames() const { return _handlers.Names(); }
+
+private:
+    QString Dispatch(const RequestStruct& request);
+
+    QString _apiToken;
+    Store _store;
+    Content _content;
+    HandlerTable _handlers;
+    std::mutex _mutex;
+};

@@ -1,0 +1,31 @@
+#include "server/Wallet.h"
+
+#include "engine/json/Json.h"
+#include "server/Refusal.h"
+
+namespace {
+
+/// Low enough that the game can add or subtract two balances in 32 bits.
+constexpr std::int64_t MaxBalance = 999'999'999;
+
+} // namespace
+
+void Wallet::Charge(Account& account, ResourceType type, std::int64_t amount)
+{
+    int& balance = (*account.res)[type];
+    Require(amount >= 0);
+    Require(amount <= balance, "موجودی شما کافی نیست.");
+    balance -= static_cast<int>(amount);
+}
+
+void Wallet::Credit(Account& account, ResourceType type, std::int64_t amount)
+{
+    int& balance = (*account.res)[type];
+    Require(amount >= 0);
+    balance = static_cast<int>(std::min(balance + std::min(amount, MaxBalance), MaxBalance));
+}
+
+QString Wallet::Reply(const Account& account)
+{
+    return Json::Write(account.res);
+}

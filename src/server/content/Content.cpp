@@ -1,0 +1,47 @@
+#include "server/content/Content.h"
+
+#include "engine/base/Files.h"
+#include "server/content/Period.h"
+
+#include <QDir>
+
+Content::Content(QString folder, const QString& publicAddress) : _folder(std::move(folder))
+{
+    _values = Json::From<OrderedMap<QString>>(ReadFile("keys.json", {}));
+    _values["server"] = publicAddress;
+}
+
+const GameConfig& Content::ConfigAt(DateTime now)
+{
+    const int day = Period::Around(now, PeriodKind::Day).index;
+    if (day == _configDay)
+        return _config;
+
+    JsonValue::Object members;
+    ForEachField<GameConfig>([&](auto field) {
+        const QString name = field.name;
+        members.push_back({field.name, name == "markets" ? ReadFile("markets.json", now) : ReadSection(name, now)});
+    });
+    _config = Json::From<GameConfig>({std::move(members)});
+    _configDay = day;
+    return _config;
+}
+
+JsonValue Content::ReadFile(const QString& path, DateTime now) const
+{
+    try {
+        return Placeholders{now, _values}.Fill(JsonValue::Parse(Files::Read(_folder + '/' + path)));
+    } catch (const Error& error) {
+        throw Error(path + ": " + error.Message());
+    }
+}
+
+JsonValue Content::ReadSection(const QString& section, DateTime now) const
+{
+    // Each entry travels as JSON inside a string.
+    JsonValue::Object entries;
+    const QString folder = "config/" + section + '/';
+    for (const QFileInfo& file : QDir(_folder + '/' + folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name))
+        entries.push_back({file.completeBaseName().toStdString(), {ReadFile(folder + file.fileName(), now).ToText()}});
+    return {JsonValue::Object{{"data", {std::move(entries)}}}};
+}

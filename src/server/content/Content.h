@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/config/GameConfig.h"
+#include "engine/json/Json.h"
+#include "server/content/Placeholders.h"
+
+/// The built content as the server gives it out. Every failure is an Error that names the file.
+class Content {
+public:
+    /// `publicAddress` is where players reach the server, for the pictures that the configuration gives by address.
+    Content(QString folder, const QString& publicAddress);
+
+    /// The configuration as it stands at that moment. It changes at midnight in Iran, if at all.
+    const GameConfig& ConfigAt(DateTime now);
+
+    /// content/server/<name>.json, which is never sent to the game.
+    template <class T>
+    T ServerFile(const QString& name, DateTime now)
+    {
+        const QString path = "server/" + name + ".json";
+        try {
+            return Json::From<T>(ReadFile(path, now));
+        } catch (const JsonError& error) {
+            throw Error(path + ": " + error.Message());
+        }
+    }
+
+private:
+    JsonValue ReadFile(const QString& path, DateTime now) const;
+    JsonValue ReadSection(const QString& section, DateTime now) const;
+
+    QString _folder;
+    OrderedMap<QString> _values;
+    GameConfig _config;
+    int _configDay = -1;
+};

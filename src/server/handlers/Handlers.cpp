@@ -1,0 +1,6 @@
+#include "server/handlers/Handlers.h"
+
+void AddAllHandlers(HandlerTable& table)
+{
+    AddStartupHandlers(table);
+}

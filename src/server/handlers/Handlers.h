@@ -1,0 +1,8 @@
+#pragma once
+
+#include "server/HandlerTable.h"
+
+void AddAllHandlers(HandlerTable& table);
+
+// One for each topic, in a file of that topic's name.
+void AddStartupHandlers(HandlerTable& table);

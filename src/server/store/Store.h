@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "server/store/Account.h"
+#include "server/store/Database.h"
+
+/// The server's data: accounts, the private documents that topics keep beside them, and the clock. A topic that must
+/// search across accounts adds tables of its own.
+class Store : public Database {
+public:
+    explicit Store(const QString& dataFolder);
+
+    QString DataFolder() const { return _dataFolder; }
+
+    /// The one clock of all rules: the system's, moved by what tests have added to it.
+    DateTime Now();
+    void AdvanceClock(TimeSpan span);
+
+    std::optional<std::int64_t> IdOfDevice(const QString& deviceId);
+    std::optional<std::int64_t> IdOfPublicId(const QString& publicId);
+
+    std::int64_t Create(const QString& deviceId, const GetUserAccountResponseV3& record);
+    Account Load(std::int64_t id);
+    void Save(const Account& account);
+
+    std::optional<QString> LoadDocument(std::int64_t accountId, const QString& kind);
+    void SaveDocument(std::int64_t accountId, const QString& kind, const QString& body);
+
+private:
+    QString _dataFolder;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+/// A benchmark is a function that measures something and reports it with `Budget::Report`. It is registered by
+/// `const Budget name("topic", Function);` at file scope.
+class Budget {
+public:
+    Budget(const char* topic, void (*measure)());
+
+    /// Prints a figure beside the most that it may be.
+    static void Report(const QString& what, double figure, double limit, const QString& unit);
+
+    /// Runs the benchmarks whose topic contains the filter; false when a figure is over its budget.
+    static bool RunAll(const QString& filter);
+};
+
+/// The time of each of several runs, in milliseconds, shortest first.
+std::vector<double> TimeRuns(int runs, const std::function<void()>& work);
+
+double MedianMilliseconds(int runs, const std::function<void()>& work);

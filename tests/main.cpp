@@ -1,0 +1,10 @@
+#include "support/HeadlessApplication.h"
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const HeadlessApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

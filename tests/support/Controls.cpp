@@ -1,0 +1,103 @@
+#include "support/Controls.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+QList<QQuickItem*> ChildrenAsPainted(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+bool TakesInput(const QQuickItem* item)
+{
+    return item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+/// The item that a press at that point of the window goes to.
+QQuickItem* Receiver(QQuickItem* item, QPointF point)
+{
+    const bool isInside = item->contains(item->mapFromScene(point));
+    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !isInside))
+        return nullptr;
+    const QList<QQuickItem*> children = ChildrenAsPainted(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* receiver = Receiver(*child, point))
+            return receiver;
+    }
+    return isInside && TakesInput(item) ? item : nullptr;
+}
+
+void Reveal(QQuickItem* view, const char* offset, double place, double viewSize)
+{
+    if (place < 0 || place > viewSize)
+        view->setProperty(offset, view->property(offset).toDouble() + place - viewSize / 2);
+}
+
+} // namespace
+
+QList<QQuickItem*> Controls::Visible(QQuickItem* root)
+{
+    QList<QQuickItem*> items;
+    for (QQuickItem* child : ChildrenAsPainted(root)) {
+        if (child->isVisible())
+            items << child << Visible(child);
+    }
+    return items;
+}
+
+QList<QQuickItem*> Controls::Named(QQuickItem* root, const QString& path)
+{
+    const QString outer = path.section('/', 0, 0);
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : Visible(root)) {
+        if (item->objectName() == path || TextOf(item) == path)
+            found << item;
+        else if (item->objectName() == outer)
+            found << Named(item, path.section('/', 1));
+    }
+    return found;
+}
+
+QString Controls::TextOf(const QQuickItem* item)
+{
+    const bool isLabel = item->metaObject()->indexOfProperty("latin") >= 0 && item->property("wrap").isValid();
+    return isLabel ? item->property("text").toString() : QString();
+}
+
+QPoint Controls::Centre(const QQuickItem* item)
+{
+    return item->mapToScene(item->boundingRect().center()).toPoint();
+}
+
+void Controls::ScrollIntoView(QQuickItem* item)
+{
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QPointF place = view->mapFromScene(Centre(item));
+        Reveal(view, "contentX", place.x(), view->width());
+        Reveal(view, "contentY", place.y(), view->height());
+    }
+}
+
+bool Controls::IsReachable(QQuickItem* item)
+{
+    QQuickItem* receiver = Receiver(item->window()->contentItem(), Centre(item));
+    if (!item->isEnabled() || !receiver)
+        return false;
+    if (receiver == item || item->isAncestorOf(receiver) || receiver->isAncestorOf(item))
+        return true;
+    // A label under a tap area that fills their common parent.
+    const bool isBlocker = QByteArray(receiver->metaObject()->className()).startsWith("InputBlocker");
+    return !isBlocker && !TakesInput(item) && receiver->parentItem()->isAncestorOf(item);
+}
+
+QList<QQuickItem*> Controls::Tappable(QQuickItem* root)
+{
+    QList<QQuickItem*> items = Visible(root);
+    items.removeIf([](QQuickItem* item) { return !TakesInput(item) || !IsReachable(item); });
+    return items;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QQuickItem>
+
+/// Finds what is on the screen, as a user would: by a control's objectName, or by a label's whole text.
+namespace Controls {
+
+/// The visible items below `root` in the order they are painted, delegates included.
+QList<QQuickItem*> Visible(QQuickItem* root);
+
+/// "outer/inner" is the item `inner` inside the item `outer`.
+QList<QQuickItem*> Named(QQuickItem* root, const QString& path);
+
+/// What a Label was given to show, before Persian digits; null for any other item.
+QString TextOf(const QQuickItem* item);
+
+QPoint Centre(const QQuickItem* item);
+
+/// Moves the scroll views around the item until its centre shows.
+void ScrollIntoView(QQuickItem* item);
+
+/// Whether a tap on its centre would reach it: it is enabled, on the screen and under no dialog.
+bool IsReachable(QQuickItem* item);
+
+/// Everything that takes taps or typing and can be reached now.
+QList<QQuickItem*> Tappable(QQuickItem* root);
+
+} // namespace Controls

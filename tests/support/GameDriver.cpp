@@ -1,0 +1,280 @@
+#include "support/GameDriver.h"
+
+#include "engine/platform/Platform.h"
+#include "support/Controls.h"
+#include "support/Frames.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+/// The views follow the game this often. Drawing every frame would make a match take minutes.
+constexpr int FramesPerLook = 6;
+constexpr double SecondsAfterInput = 0.2;
+constexpr int DragSteps = 12;
+
+/// Layouts and lists arrange their items just before a frame is drawn; this does so without drawing.
+void Arrange(QQuickItem* item)
+{
+    item->ensurePolished();
+    const QList<QQuickItem*> children = item->childItems();
+    for (const QPointer<QQuickItem>& child : QList<QPointer<QQuickItem>>(children.begin(), children.end())) {
+        if (child && child->isVisible())
+            Arrange(child);
+    }
+}
+
+/// Drops the window's requests to be drawn: only a screenshot needs the pixels.
+class DrawingFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+} // namespace
+
+void GameDriver::AnimationClock::Add(double seconds)
+{
+    _seconds += seconds;
+    if (isRunning())
+        advance();
+}
+
+void GameDriver::AnimationClock::start()
+{
+    _seconds = 0;
+    QAnimationDriver::start();
+}
+
+GameDriver::GameDriver() : serverProcess(server.DataFolder())
+{
+    _animations.install();
+    SwitchDevice("first");
+    serverProcess.Start();
+}
+
+GameDriver::~GameDriver()
+{
+    Quit();
+}
+
+void GameDriver::Open()
+{
+    _window = std::make_unique<GameWindow>();
+    _window->installEventFilter(new DrawingFilter(_window.get()));
+    _window->show();
+    if (!QTest::qWaitForWindowActive(_window.get()))
+        throw Error("The window did not open");
+}
+
+void GameDriver::Launch()
+{
+    Open();
+    SeeNo("loading");
+    if (Sees("disconnected"))
+        throw Error("Start-up failed");
+}
+
+void GameDriver::LaunchWithClub(const std::function<void(Account&)>& prepare)
+{
+    server.Register();
+    if (prepare)
+        server.Edit(prepare);
+    Launch();
+}
+
+void GameDriver::Quit()
+{
+    _window.reset();
+}
+
+void GameDriver::Restart()
+{
+    Quit();
+    serverProcess.Stop();
+    serverProcess.Start();
+    Launch();
+}
+
+void GameDriver::SwitchDevice(const QString& name)
+{
+    Quit();
+    Platform::SetDataFolder(_devices.filePath(name));
+    server.device = Platform::DeviceId();
+}
+
+void GameDriver::Tap(const QString& name, int index)
+{
+    TapAt(Controls::Centre(Reach(name, index)));
+}
+
+void GameDriver::TapAt(QPoint point)
+{
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::DoubleTap(const QString& name)
+{
+    const QPoint point = Controls::Centre(Reach(name));
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
+    TapAt(point);
+}
+
+void GameDriver::Drag(const QString& from, const QString& to)
+{
+    const QPoint end = Controls::Centre(Reach(to));
+    DragBetween(Controls::Centre(Reach(from)), end);
+}
+
+void GameDriver::DragBetween(QPoint from, QPoint to)
+{
+    constexpr int StepMilliseconds = 16;
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= DragSteps; ++step) {
+        QTest::mouseMove(&Window(), from + (to - from) * step / DragSteps, StepMilliseconds);
+        StepFrames(1);
+    }
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::Type(const QString& name, const QString& text)
+{
+    Tap(name);
+    QTest::keySequence(&Window(), QKeySequence::SelectAll);
+    QTest::keyClick(&Window(), Qt::Key_Backspace);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::PressBack()
+{
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::Wait(double seconds)
+{
+    for (int frames = qCeil(seconds / Frames::Length); frames > 0; frames -= FramesPerLook)
+        StepFrames(std::min(frames, FramesPerLook));
+}
+
+void GameDriver::Sleep(TimeSpan span)
+{
+    server.AdvanceClock(span);
+    if (!IsOpen())
+        return;
+    Platform::OnApplicationFocus.Raise(false);
+    Frames::Step(span.TotalSeconds());
+    Platform::OnApplicationFocus.Raise(true);
+    Wait(1);
+}
+
+void GameDriver::WaitUntil(const std::function<bool()>& condition, const QString& what, double limitSeconds)
+{
+    UpdateViews();
+    for (double waited = 0; !condition(); waited += FramesPerLook * Frames::Length) {
+        if (waited >= limitSeconds)
+            throw Error("Waited in vain for " + what);
+        StepFrames(FramesPerLook);
+    }
+}
+
+void GameDriver::See(const QString& nameOrText, double limitSeconds)
+{
+    WaitUntil([&] { return Sees(nameOrText); }, nameOrText, limitSeconds);
+}
+
+void GameDriver::SeeNo(const QString& nameOrText, double limitSeconds)
+{
+    WaitUntil([&] { return !Sees(nameOrText); }, nameOrText + " to go", limitSeconds);
+}
+
+bool GameDriver::Sees(const QString& nameOrText)
+{
+    const auto showsText = [&](const QQuickItem* item) { return Controls::TextOf(item).contains(nameOrText); };
+    return CountOf(nameOrText) > 0 || std::ranges::any_of(Controls::Visible(Window().contentItem()), showsText);
+}
+
+QString GameDriver::TextOf(const QString& name, int index)
+{
+    QQuickItem* control = Find(name, index);
+    QStringList texts{Controls::TextOf(control)};
+    for (const QQuickItem* item : Controls::Visible(control))
+        texts << Controls::TextOf(item);
+    texts.removeAll(QString());
+    return texts.join(' ');
+}
+
+QQuickItem* GameDriver::Find(const QString& name, int index)
+{
+    WaitUntil([&] { return CountOf(name) > index; }, name);
+    return Controls::Named(Window().contentItem(), name).at(index);
+}
+
+int GameDriver::CountOf(const QString& name)
+{
+    return static_cast<int>(Controls::Named(Window().contentItem(), name).size());
+}
+
+void GameDriver::Screenshot(const QString& name, double settleSeconds)
+{
+    Wait(settleSeconds);
+    const QString folder = Platform::ContentFolder() + "/../screens/";
+    QDir().mkpath(folder);
+    Window().grabWindow().save(folder + name + ".png");
+}
+
+GameWindow& GameDriver::Window()
+{
+    if (!_window)
+        throw Error("The game is not running");
+    return *_window;
+}
+
+QQuickItem* GameDriver::Reach(const QString& name, int index)
+{
+    QQuickItem* reached = nullptr;
+    const auto tryToReach = [&] {
+        int skipped = 0;
+        const QList<QQuickItem*> named = Controls::Named(Window().contentItem(), name);
+        for (const QPointer<QQuickItem>& item : QList<QPointer<QQuickItem>>(named.begin(), named.end())) {
+            if (item)
+                Controls::ScrollIntoView(item);
+            if (item && Controls::IsReachable(item) && skipped++ == index) {
+                reached = item;
+                return true;
+            }
+        }
+        return false;
+    };
+    WaitUntil(tryToReach, name + " to be within reach");
+    return reached;
+}
+
+void GameDriver::StepFrames(int count)
+{
+    // The server's clock is moved first, so that it is never behind the game's.
+    const double seconds = count * Frames::Length;
+    if ((_serverLead -= seconds) < 0) {
+        server.AdvanceClock(TimeSpan::Seconds(1));
+        _serverLead += 1;
+    }
+    for (int frame = 0; frame < count; ++frame)
+        Frames::Step();
+    UpdateViews();
+    _animations.Add(seconds);
+}
+
+void GameDriver::UpdateViews()
+{
+    Window().EndFrame();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Arrange(Window().contentItem());
+}

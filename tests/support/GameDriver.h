@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/GameWindow.h"
+#include "support/ServerProcess.h"
+#include "support/TestServer.h"
+
+#include <QAnimationDriver>
+
+/// Plays the real game in an offscreen window against the real server program, on a frame clock that it steps itself.
+/// The server's clock keeps pace. A step that cannot be taken raises an Error.
+///
+/// A control's `name` is its objectName or the whole text of a label; "dialog/confirm" looks inside another control.
+class GameDriver {
+public:
+    GameDriver();
+    ~GameDriver();
+
+    /// The same store as the server program's: prepare and inspect accounts here.
+    TestServer server;
+    ServerProcess serverProcess;
+
+    /// Starts the game and returns at once.
+    void Open();
+
+    /// Starts the game and waits until the loading screen has gone.
+    void Launch();
+
+    /// Registers a club, lets `prepare` change it, and launches to Home.
+    void LaunchWithClub(const std::function<void(Account&)>& prepare = {});
+
+    void Quit();
+
+    /// Restarts both programs.
+    void Restart();
+
+    /// Quits, and goes on as another phone.
+    void SwitchDevice(const QString& name);
+
+    /// Waits until the control can be reached, scrolling to it if need be. `index` picks among several of that name.
+    void Tap(const QString& name, int index = 0);
+    void TapAt(QPoint point);
+
+    /// Two taps with no frame between them.
+    void DoubleTap(const QString& name);
+
+    void Drag(const QString& from, const QString& to);
+    void DragBetween(QPoint from, QPoint to);
+
+    /// Replaces the text of a field.
+    void Type(const QString& name, const QString& text);
+
+    void PressBack();
+
+    /// Plays this much game time, frame by frame.
+    void Wait(double seconds);
+
+    /// Moves both clocks at once, as when the phone sleeps.
+    void Sleep(TimeSpan span);
+
+    void WaitUntil(const std::function<bool()>& condition, const QString& what, double limitSeconds = 30);
+
+    /// Waits until a control of that name shows, or a label that contains that text.
+    void See(const QString& nameOrText, double limitSeconds = 30);
+    void SeeNo(const QString& nameOrText, double limitSeconds = 30);
+    bool Sees(const QString& nameOrText);
+
+    /// The texts of the labels in a control, joined by spaces, with plain digits.
+    QString TextOf(const QString& name, int index = 0);
+
+    QQuickItem* Find(const QString& name, int index = 0);
+    int CountOf(const QString& name);
+
+    /// Lets fades end, and saves the window as screens/<name>.png of the build folder.
+    void Screenshot(const QString& name, double settleSeconds = 0.5);
+
+    bool IsOpen() const { return _window != nullptr; }
+    GameWindow& Window();
+
+private:
+    /// Runs QML's animations and timers on the frame clock.
+    class AnimationClock : public QAnimationDriver {
+    public:
+        void Add(double seconds);
+        qint64 elapsed() const override { return static_cast<qint64>(_seconds * 1000); }
+
+    protected:
+        void start() override;
+
+    private:
+        double _seconds = 0;
+    };
+
+    QQuickItem* Reach(const QString& name, int index = 0);
+    void StepFrames(int count);
+    void UpdateViews();
+
+    QTemporaryDir _devices;
+    AnimationClock _animations;
+    double _serverLead = 0;
+    std::unique_ptr<GameWindow> _window;
+};

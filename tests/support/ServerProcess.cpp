@@ -1,0 +1,50 @@
+#include "support/ServerProcess.h"
+
+#include "support/TestServer.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <csignal>
+#include <iostream>
+#include <sys/prctl.h>
+
+namespace {
+
+constexpr int StartMilliseconds = 120'000;
+
+} // namespace
+
+ServerProcess::ServerProcess(QString dataFolder) : _dataFolder(std::move(dataFolder))
+{
+    // Not even a test that crashes leaves a server behind.
+    _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+ServerProcess::~ServerProcess()
+{
+    Stop();
+}
+
+void ServerProcess::Start()
+{
+    qputenv("VELQUARIN_API_TOKEN", TestServer::ApiToken);
+    const QString port = QString::number(QUrl(_address).port(0));
+    _process.start(QCoreApplication::applicationDirPath() + "/velquarin-server", {"--data", _dataFolder, "--port", port});
+
+    while (!_process.canReadLine()) {
+        if (!_process.waitForReadyRead(StartMilliseconds))
+            throw Error("The server did not start: " + QString::fromUtf8(_process.readAllStandardError()));
+    }
+    _address = QString::fromUtf8(_process.readLine()).trimmed().section(' ', -1);
+    qputenv("VELQUARIN_ADDRESS", _address.toUtf8());
+}
+
+void ServerProcess::Stop()
+{
+    if (_process.state() == QProcess::NotRunning)
+        return;
+    _process.kill();
+    _process.waitForFinished();
+    std::cerr << _process.readAllStandardError().toStdString();
+}

@@ -1,0 +1,55 @@
+#include "support/TestServer.h"
+
+#include "core/players/InitialPlayer.h"
+#include "engine/base/Lists.h"
+#include "engine/platform/Platform.h"
+
+TestServer::TestServer()
+    : device(Platform::DeviceId()), _server({_folder.path(), Platform::ContentFolder(), ApiToken, "http://127.0.0.1"})
+{
+}
+
+void TestServer::Register(const QString& nickname, const QString& teamName)
+{
+    GetUserAccountResponseV3 club;
+    club.profile = UserProfileCollection{.nickname = nickname};
+    club.team = TeamCollection{
+        .teamUniqId = "Arsenal", .teamName = teamName, .formationType = "B_433", .tacticType = "Attack"};
+    club.squad = SquadCollection{.players = Map(InitialPlayer::GetRandomFormation(), &Player::ToServer)};
+
+    const ResponseStruct reply = Send("RegisterTeamV2", club);
+    if (reply.IsFailure())
+        throw Error("The club was refused: " + reply.error);
+}
+
+Account TestServer::Stored()
+{
+    Account stored;
+    Edit([&](const Account& account) { stored = account; });
+    return stored;
+}
+
+void TestServer::Edit(const std::function<void(Account&)>& change)
+{
+    Transact([&](Call& call) { change(call.Caller()); });
+}
+
+void TestServer::Transact(const std::function<void(Call&)>& work)
+{
+    _server.Transact({.deviceId = device}, work);
+}
+
+GameConfig TestServer::Config()
+{
+    return Ask<GameConfig>("GetGameConfigV2");
+}
+
+DateTime TestServer::Now()
+{
+    return Ask<DateTime>("GetCurrentTime");
+}
+
+void TestServer::AdvanceClock(TimeSpan span)
+{
+    Transact([&](Call& call) { call.store.AdvanceClock(span); });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "server/Server.h"
+
+#include <QTemporaryDir>
+
+/// The real server inside the test's process, on a store of its own: for testing handlers, and for preparing and
+/// inspecting what a journey's server holds. Making one loads the built content's catalogues.
+class TestServer {
+public:
+    static constexpr auto ApiToken = "token-of-the-tests";
+
+    TestServer();
+
+    /// The device that the calls below speak as: at first this process's own.
+    QString device;
+
+    /// Registers a new club as the game would.
+    void Register(const QString& nickname = "آرش", const QString& teamName = "شیران پایتخت");
+
+    /// A QString payload is sent as it is, and any other as its JSON.
+    template <class Payload = QString>
+    ResponseStruct Send(const QString& name, const Payload& payload = {})
+    {
+        if constexpr (std::is_convertible_v<Payload, QString>)
+            return _server.Handle({.uri = name, .data = payload, .deviceId = device, .apiToken = ApiToken});
+        else
+            return Send(name, Json::Write(payload));
+    }
+
+    /// Sends, and reads the reply's data; raises the error of a refusal.
+    template <class Reply, class Payload = QString>
+    Reply Ask(const QString& name, const Payload& payload = {})
+    {
+        const ResponseStruct reply = Send(name, payload);
+        if (reply.IsFailure())
+            throw Error(name + " was refused: " + reply.error);
+        return Json::Read<Reply>(reply.data);
+    }
+
+    /// Whether the request is refused and leaves the account as it was.
+    template <class Payload = QString>
+    bool Refuses(const QString& name, const Payload& payload = {})
+    {
+        const QString before = Json::Write(Stored().Record());
+        return Send(name, payload).code == RefusedCode && Json::Write(Stored().Record()) == before;
+    }
+
+    Account Stored();
+    void Edit(const std::function<void(Account&)>& change);
+    void Transact(const std::function<void(Call&)>& work);
+
+    GameConfig Config();
+    DateTime Now();
+    void AdvanceClock(TimeSpan span);
+
+    QString DataFolder() const { return _folder.path(); }
+    Server& Core() { return _server; }
+
+private:
+    static constexpr int RefusedCode = 400;
+
+    QTemporaryDir _folder;
+    Server _server;
+};
