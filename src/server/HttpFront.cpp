@@ -2,7 +2,7 @@
 
 #include "engine/assets/Pictures.h"
 #include "engine/base/Files.h"
-#include "engine/codec/Deflate.h"
+#include "engine/codec/DeflateCompressor.h"
 #include "server/Server.h"
 
 #include <httplib.h>
@@ -28,7 +28,7 @@ void Answer(Server& server, const httplib::Request& request, httplib::Response& 
     const ResponseStruct reply = server.HandleBody(QByteArray::fromStdString(request.body));
     // Not Content-Encoding, which would make Qt inflate the body by itself.
     response.set_header(CompressionHeader, "deflate");
-    response.set_content(Deflate::Compress(Json::Write(reply).toUtf8()).toStdString(), "application/octet-stream");
+    response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(), "application/octet-stream");
 }
 
 void SendPicture(const httplib::Request& request, httplib::Response& response)

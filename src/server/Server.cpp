@@ -1,6 +1,6 @@
 #include "server/Server.h"
 
-#include "engine/codec/Deflate.h"
+#include "engine/codec/DeflateCompressor.h"
 #include "server/handlers/Handlers.h"
 
 #include <QCryptographicHash>
@@ -57,7 +57,7 @@ ResponseStruct Server::HandleBody(const QByteArray& body)
 {
     RequestStruct request;
     try {
-        request = Json::Read<RequestStruct>(QString::fromUtf8(Deflate::Decompress(body, MaxRequestBytes)));
+        request = Json::Read<RequestStruct>(DeflateCompressor::DecompressBytes(body, MaxRequestBytes));
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }

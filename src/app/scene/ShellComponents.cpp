@@ -8,6 +8,8 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/navigation/CanvasManager.h"
+#include "shell/navigation/HeaderManager.h"
+#include "ui/TextFormat.h"
 #include "shell/notices/ConfirmPaymentManager.h"
 #include "shell/notices/LocalNotificationManager.h"
 #include "shell/settings/SettingsManager.h"
@@ -17,6 +19,8 @@ void AddShellComponents(Scene& scene)
     scene.Add<LocalNotificationManager>();
     scene.Add<ConfirmPaymentManager>();
     scene.Add<CanvasManager>();
+    scene.Add<HeaderManager>();
+    scene.Add<TextFormat>();
 
     scene.Add<AudioManager>();
     scene.Add<SoundManager>();

@@ -1,0 +1,26 @@
+#include "engine/text/Markup.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(Markup, TurnsOnlyTheGamesTagsIntoStyles)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"<color=#20A8FF>12%", "<font color=\"#20a8ff\">۱۲٪"},
+        {"<size=45>a</size><br>", "<font size=\"5\">a</font><br>"},
+        {"<img src=x>", "&lt;img src=x&gt;"},
+        {"<color=red\" onload=\"x>", "&lt;color=red&quot; onload=&quot;x&gt;"},
+        {Markup::Escape("<b>"), "&lt;\u2060b&gt;"},
+    };
+    for (const auto& [text, styled] : cases)
+        EXPECT_EQ(Markup::ToStyledText(text), "\u200F" + styled);
+}
+
+TEST(Markup, KeepsASignWithItsNumberButLeavesScoresAlone)
+{
+    EXPECT_EQ(Markup::ToPersian("سرعت +5"), "\u200Fسرعت \u2066+۵\u2069");
+    EXPECT_EQ(Markup::ToPersian("2-1"), "\u200F۲-۱");
+}
+
+} // namespace
