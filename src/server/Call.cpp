@@ -1,7 +1,11 @@
 #include "server/Call.h"
 
 Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content)
-    : request(std::move(request)), handlers(handlers), store(store), content(content), now(store.Now()),
+    : request(std::move(request)),
+      handlers(handlers),
+      store(store),
+      content(content),
+      now(store.Now()),
       config(content.ConfigAt(now))
 {
 }

@@ -28,7 +28,8 @@ void Answer(Server& server, const httplib::Request& request, httplib::Response& 
     const ResponseStruct reply = server.HandleBody(QByteArray::fromStdString(request.body));
     // Not Content-Encoding, which would make Qt inflate the body by itself.
     response.set_header(CompressionHeader, "deflate");
-    response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(), "application/octet-stream");
+    response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(),
+                         "application/octet-stream");
 }
 
 void SendPicture(const httplib::Request& request, httplib::Response& response)
@@ -68,9 +69,8 @@ void HttpFront::Serve(Server& server)
     _http->new_task_queue = [] { return new httplib::ThreadPool(ConnectionThreads); };
     _http->set_payload_max_length(MaxBodyBytes);
     _http->set_pre_routing_handler(LeaveBodyAlone);
-    _http->Post("/", [&](const httplib::Request& request, httplib::Response& response) {
-        Answer(server, request, response);
-    });
+    _http->Post(
+        "/", [&](const httplib::Request& request, httplib::Response& response) { Answer(server, request, response); });
     _http->Get(R"(/pictures/(web/[\w-]{1,100})\.png)", SendPicture);
     _http->listen_after_bind();
 }

@@ -34,7 +34,8 @@ void CheckAccess(Call& call, Access access)
 } // namespace
 
 Server::Server(const ServerSettings& settings)
-    : _apiToken(settings.apiToken), _store(settings.dataFolder),
+    : _apiToken(settings.apiToken),
+      _store(settings.dataFolder),
       _content(settings.contentFolder, settings.publicAddress)
 {
     AddAllHandlers(_handlers);
@@ -78,7 +79,8 @@ QString Server::Dispatch(const RequestStruct& request)
 {
     Require(IsSameSecret(request.apiToken, _apiToken), "این نسخه از بازی اجازه اتصال به سرور را ندارد.");
     Require(!request.deviceId.isEmpty() && request.deviceId.size() <= MaxDeviceIdLength);
-    const HandlerTable::Entry& entry = Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
+    const HandlerTable::Entry& entry =
+        Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
 
     QString data;
     Transact(request, [&](Call& call) {

@@ -51,8 +51,8 @@ TEST(Server, BrokenContentStopsTheStartAndIsNamed)
     for (const auto& [entry, text] : faults) {
         const QTemporaryDir folder;
         for (const QString name : {"/config", "/keys.json", "/markets.json"}) {
-            std::filesystem::copy((Platform::ContentFolder() + name).toStdString(), (folder.path() + name).toStdString(),
-                                  std::filesystem::copy_options::recursive);
+            std::filesystem::copy((Platform::ContentFolder() + name).toStdString(),
+                                  (folder.path() + name).toStdString(), std::filesystem::copy_options::recursive);
         }
         Files::Write(folder.filePath(QString("config/booster/%1.json").arg(entry)), text);
 

@@ -30,7 +30,8 @@ void ServerProcess::Start()
 {
     qputenv("VELQUARIN_API_TOKEN", TestServer::ApiToken);
     const QString port = QString::number(QUrl(_address).port(0));
-    _process.start(QCoreApplication::applicationDirPath() + "/velquarin-server", {"--data", _dataFolder, "--port", port});
+    _process.start(QCoreApplication::applicationDirPath() + "/velquarin-server",
+                   {"--data", _dataFolder, "--port", port});
 
     while (!_process.canReadLine()) {
         if (!_process.waitForReadyRead(StartMilliseconds))

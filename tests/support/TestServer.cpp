@@ -12,9 +12,9 @@ TestServer::TestServer()
 void TestServer::Register(const QString& nickname, const QString& teamName)
 {
     GetUserAccountResponseV3 club;
-    club.profile = UserProfileCollection{.nickname = nickname};
-    club.team = TeamCollection{
-        .teamUniqId = "Arsenal", .teamName = teamName, .formationType = "B_433", .tacticType = "Attack"};
+    club.profile.emplace().nickname = nickname;
+    club.team =
+        TeamCollection{.teamUniqId = "Arsenal", .teamName = teamName, .formationType = "B_433", .tacticType = "Attack"};
     club.squad = SquadCollection{.players = Map(InitialPlayer::GetRandomFormation(), &Player::ToServer)};
 
     const ResponseStruct reply = Send("RegisterTeamV2", club);

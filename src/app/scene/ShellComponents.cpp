@@ -9,10 +9,10 @@
 #include "shell/audio/SoundManager.h"
 #include "shell/navigation/CanvasManager.h"
 #include "shell/navigation/HeaderManager.h"
-#include "ui/TextFormat.h"
 #include "shell/notices/ConfirmPaymentManager.h"
 #include "shell/notices/LocalNotificationManager.h"
 #include "shell/settings/SettingsManager.h"
+#include "ui/TextFormat.h"
 
 void AddShellComponents(Scene& scene)
 {

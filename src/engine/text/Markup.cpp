@@ -41,7 +41,8 @@ QString OpeningTag(const QString& name, const QString& value)
     if (name == "size")
         return QString("<font size=\"%1\">").arg(SizeStep(value));
     // The pure colours of the tags' names are too dark or too harsh on a night-blue panel.
-    static const QHash<QString, QString> themed{{"green", "#B6F23A"}, {"red", "#FF7585"}, {"yellow", "#FFC83D"}, {"grey", "#B9CCE4"}};
+    static const QHash<QString, QString> themed{
+        {"green", "#B6F23A"}, {"red", "#FF7585"}, {"yellow", "#FFC83D"}, {"grey", "#B9CCE4"}};
     const QColor color(themed.value(value, value));
     return color.isValid() ? QString("<font color=\"%1\">").arg(color.name()) : "<font>";
 }

@@ -88,6 +88,6 @@ std::optional<QString> Store::LoadDocument(std::int64_t accountId, const QString
 
 void Store::SaveDocument(std::int64_t accountId, const QString& kind, const QString& body)
 {
-    Execute("INSERT INTO documents VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET body = ?3 WHERE body <> ?3",
-            accountId, kind, body);
+    Execute("INSERT INTO documents VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET body = ?3 WHERE body <> ?3", accountId,
+            kind, body);
 }
