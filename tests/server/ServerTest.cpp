@@ -56,7 +56,7 @@ TEST(Server, BrokenContentStopsTheStartAndIsNamed)
         }
         Files::Write(folder.filePath(QString("config/booster/%1.json").arg(entry)), text);
 
-        EXPECT_THAT([&] { Server({folder.filePath("data"), folder.path(), "token"}); },
+        EXPECT_THAT([&] { Server({folder.filePath("data"), folder.path(), "token", "address"}); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("booster"), HasSubstr(entry))));
     }
 }
@@ -72,7 +72,8 @@ TEST(Placeholders, FollowThePersianCalendarFromMidnightInIran)
     EXPECT_EQ(fill(R"("${ticks:day}")"), QString::number(At("2026-12-25T20:30:00Z").ticks));
 
     const QByteArray rotation = R"({"$rotate":"week","of":[1,2]})";
-    EXPECT_NE(fill(rotation), Placeholders{At("2026-12-25T20:00:00Z")}.Fill(JsonValue::Parse(rotation)).ToText());
+    EXPECT_NE(fill(rotation),
+              Placeholders{.now = At("2026-12-25T20:00:00Z")}.Fill(JsonValue::Parse(rotation)).ToText());
 }
 
 } // namespace
