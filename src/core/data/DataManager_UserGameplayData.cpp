@@ -1,0 +1,65 @@
+#include "core/data/DataManager_UserGameplayData.h"
+
+#include "core/Hooks.h"
+#include "core/config/ConfigEntries.h"
+#include "core/config/StoredConfig.h"
+#include "core/data/DataManager.h"
+#include "core/util/Utilities.h"
+#include "net/requests/Requests.h"
+
+namespace {
+
+std::optional<TaskModel> FindActiveTask(const QString& key)
+{
+    const auto tasks = storedConfig.task.Entry<std::vector<TaskModel>>("DailyTask");
+    const TaskModel* task = FindBy(tasks, &TaskModel::id, key);
+    return task && task->isActive ? std::optional(*task) : std::nullopt;
+}
+
+DailyTaskItem* FindItem(const QString& key)
+{
+    return FindBy(DataManager::data->dailyTask.tasks, &DailyTaskItem::taskId, key);
+}
+
+DailyTaskItem& ItemOf(const QString& key)
+{
+    DailyTaskItem* item = FindItem(key);
+    return item ? *item : DataManager::data->dailyTask.tasks.emplace_back(key, 0, "");
+}
+
+} // namespace
+
+int DataManager_UserGameplayData::GetTaskValue(const QString& key)
+{
+    return ItemOf(key).progress;
+}
+
+void DataManager_UserGameplayData::SetTaskValue(const QString& key, int value)
+{
+    const auto task = FindActiveTask(key);
+    if (!task)
+        return;
+    DailyTaskItem& item = ItemOf(key);
+    if (item.lastClaimDate == Utilities::GetCurTimeIran().ToDate().toString(Qt::ISODate))
+        return;
+
+    item.progress += value;
+    if (item.progress == task->maxCount)
+        Hooks::OnSuccessToast.Raise("ماموریت روزانه انجام شد!");
+    OnChangeTaskValue.Raise(key);
+}
+
+void DataManager_UserGameplayData::ResetTaskValue(const QString& key)
+{
+    if (DailyTaskItem* item = FindItem(key))
+        item->progress = 0;
+}
+
+Task<> DataManager_UserGameplayData::RequestToUpdateTaskServerData(QString key, int value)
+{
+    if (!FindActiveTask(key))
+        co_return;
+    SetTaskValue(key, value);
+    const DailyTaskCollection upload(Utilities::DeviceId(), DataManager::data->dailyTask);
+    co_await RequestToUpdateTaskV2::Request(Json::Write(upload));
+}

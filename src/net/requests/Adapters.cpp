@@ -1,0 +1,64 @@
+#include "net/requests/Adapters.h"
+
+#include "core/Hooks.h"
+#include "net/transport/HClientV3.h"
+
+namespace {
+
+void ShowError(int code)
+{
+    Hooks::OnErrorToast.Raise("مشکلی به وجود آمده است لطفا دوباره امتحان کنید - ارور کد " + QString::number(code));
+}
+
+} // namespace
+
+Task<bool> Adapters::Request(QString uri, QString data, QString expected)
+{
+    const auto text = co_await RequestJson(uri, data);
+    if (text && *text != expected)
+        ShowNoDataError();
+    co_return text == expected;
+}
+
+Task<std::optional<QString>> Adapters::RequestJson(QString uri, QString data)
+{
+    const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = uri, .data = data});
+    if (response.IsFailure())
+        co_return std::nullopt;
+    if (response.data.isEmpty()) {
+        ShowNoDataError();
+        co_return std::nullopt;
+    }
+    co_return response.data;
+}
+
+Task<std::optional<ResourceCollection>> Adapters::RequestRes(QString uri, QString data)
+{
+    return RequestAs<ResourceCollection>(std::move(uri), std::move(data));
+}
+
+Task<std::optional<SquadReply>> Adapters::RequestSquad(QString uri, QString data)
+{
+    using Triple = std::tuple<std::optional<SquadCollection>, std::optional<std::vector<PlayerStruct>>,
+                              std::optional<ResourceCollection>>;
+    const auto triple = co_await RequestAs<Triple>(uri, data);
+    if (!triple)
+        co_return std::nullopt;
+
+    const auto& [squad, players, res] = *triple;
+    if (!squad || !players) {
+        ShowBadDataError();
+        co_return std::nullopt;
+    }
+    co_return SquadReply{*squad, *players, res};
+}
+
+void Adapters::ShowNoDataError()
+{
+    ShowError(1);
+}
+
+void Adapters::ShowBadDataError()
+{
+    ShowError(2);
+}

@@ -1,0 +1,109 @@
+#include "net/transport/HClientV3.h"
+
+#include "core/Hooks.h"
+#include "core/config/GameValues.h"
+#include "engine/http/Http.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/EnumParser.h"
+#include "net/PaymentManager.h"
+#include "net/transport/ExponentialBackoff.h"
+
+namespace {
+
+constexpr float BaseBackoff = 0.6f;
+constexpr float MaxBackoff = 10;
+constexpr int DefaultTimeoutSeconds = 15;
+
+ResponseStruct ErrorResponse(const QString& message)
+{
+    Hooks::OnErrorToast.Raise(message);
+    return {.code = -1, .error = message};
+}
+
+ResponseStruct GiveUp(const QString& message)
+{
+    Hooks::OnBusy.Raise(false);
+    return ErrorResponse(message);
+}
+
+} // namespace
+
+HClientV3::HClientV3() : _logger(Platform::Setting("network_log") != "off", "[HClientV3]") {}
+
+Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token ct)
+{
+    if (request.uri.isEmpty())
+        co_return ErrorResponse("درخواست نامعتبر است - کد 0");
+    ApplyConfiguration();
+    CompleteEnvelope(request);
+
+    for (int attempt = 1;; ++attempt) {
+        if (_circuit.IsOpen())
+            co_return GiveUp("مشکلی در ارتباط با سرور وجود دارد. لطفاً لحظاتی بعد دوباره تلاش کنید.");
+        if (!Http::IsNetworkReachable())
+            co_return GiveUp("اتصال اینترنت برقرار نیست.");
+
+        try {
+            co_return Accept(co_await SendSingleAsync(request, ct));
+        } catch (const OperationCanceled&) {
+            co_return GiveUp("درخواست توسط کاربر لغو شد.");
+        } catch (const Error&) {
+            _circuit.OnFailure();
+        }
+
+        if (attempt > _maxRetries)
+            co_return GiveUp("ارتباط با سرور برقرار نشد.");
+        co_await ExponentialBackoff::Delay(attempt, BaseBackoff, MaxBackoff, ct);
+    }
+}
+
+void HClientV3::ApplyConfiguration()
+{
+    // The configured address counts only while no retry count is configured, and only when it is a secure one.
+    if (GameValues::Get().maxRetry != 0)
+        _maxRetries = GameValues::Get().maxRetry;
+    else
+        _baseUrl = GameValues::Get().finalAddress;
+    if (!_baseUrl.startsWith("https://"))
+        _baseUrl = BaseUrl();
+}
+
+void HClientV3::CompleteEnvelope(RequestStruct& request) const
+{
+    if (request.deviceId.isNull())
+        request.deviceId = Platform::DeviceId();
+    request.apiToken = Platform::Setting("api_token");
+    request.clientVersion = Platform::AppVersion();
+    request.marketType = EnumName(PaymentManager::PayType());
+}
+
+Task<ResponseStruct> HClientV3::SendSingleAsync(RequestStruct request, std::stop_token ct)
+{
+    const HttpRequest post{
+        .url = _baseUrl,
+        .body = _serializer.Serialize(request),
+        .headers = {{"Content-Encoding", _compressor.EncodingName()},
+                    {CompressionHeader, _compressor.EncodingName()},
+                    {"Accept", "application/json"}},
+        .timeoutSeconds = GameValues::Get().timeout > 0 ? GameValues::Get().timeout : DefaultTimeoutSeconds,
+    };
+    _logger.Log(QString("ارسال → %1 (سایز: %2 بایت)").arg(request.uri).arg(post.body.size()));
+
+    Hooks::OnBusy.Raise(true);
+    const HttpReply reply = co_await Http::Send(post, ct);
+    Hooks::OnBusy.Raise(false);
+    if (!reply.error.isEmpty())
+        throw TransportException(reply.error);
+
+    _logger.Log(QString("دریافت → %1 (سایز: %2 بایت)").arg(request.uri).arg(reply.body.size()));
+    co_return _parser.Parse(reply.body, reply.headers.value(QByteArray(CompressionHeader).toLower()));
+}
+
+ResponseStruct HClientV3::Accept(ResponseStruct response)
+{
+    if (response.IsFailure())
+        Hooks::OnErrorToast.Raise(response.error);
+    else
+        _circuit.OnSuccess();
+    return response;
+}

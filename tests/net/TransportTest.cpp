@@ -1,0 +1,148 @@
+#include "engine/base/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/tasks/Wait.h"
+#include "net/NetTest.h"
+#include "net/transport/HClientV2.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString NoConnection = "ارتباط با سرور برقرار نشد.";
+const FakeServer::Reply ServerError{.status = 500};
+
+class Transport : public NetTest {
+protected:
+    ResponseStruct Ping() { return Frames::Await(client.SendAsync({.uri = "Ping"})); }
+};
+
+TEST_F(Transport, CompletesAndCompressesTheEnvelope)
+{
+    qputenv("VELQUARIN_API_TOKEN", "the-token");
+    qputenv("VELQUARIN_MARKET", "Zarinpal");
+    Ping();
+    Frames::Await(client.SendAsync({.uri = "Ping", .deviceId = ""}));
+    qunsetenv("VELQUARIN_API_TOKEN");
+    qunsetenv("VELQUARIN_MARKET");
+
+    const RequestStruct& sent = server.requests.at(0);
+    EXPECT_EQ(sent.deviceId, Platform::DeviceId());
+    EXPECT_EQ(sent.apiToken, "the-token");
+    EXPECT_EQ(sent.marketType, "Zarinpal");
+    EXPECT_EQ(sent.clientVersion, Platform::AppVersion());
+    EXPECT_TRUE(sent.data.isNull());
+    EXPECT_EQ(server.requests.at(1).deviceId, "");
+    EXPECT_EQ(server.lastHeaders.value("content-encoding"), "deflate");
+    EXPECT_EQ(server.lastHeaders.value("x-content-compressed"), "deflate");
+}
+
+TEST_F(Transport, RetriesErrorStatusesAndUnreadableReplies)
+{
+    const QByteArray plain = FakeServer::Data("pong").body;
+    server.Script("Ping", {ServerError,
+                           {.body = "<html>"},
+                           {.body = ""},
+                           {.body = plain, .compression = "deflate"},
+                           {.body = DeflateCompressorWrapper().Compress(plain), .compression = "DEFLATE"}});
+
+    EXPECT_EQ(Ping().data, "pong");
+    EXPECT_EQ(server.requests.size(), 5u);
+    EXPECT_EQ(TakeErrors(), QStringList{});
+}
+
+TEST_F(Transport, GivesUpAfterFiveAttemptsAndThenSparesTheServerForTwoSeconds)
+{
+    server.Script("Ping", {ServerError});
+    const double start = FrameLoop::Time();
+    EXPECT_EQ(Ping().code, -1);
+    EXPECT_NEAR(FrameLoop::Time() - start, 9, 3);
+    EXPECT_EQ(TakeErrors(), QStringList{NoConnection});
+
+    server.Answer("Ping", "pong");
+    EXPECT_TRUE(Ping().error.startsWith("مشکلی در ارتباط با سرور"));
+    EXPECT_EQ(server.requests.size(), 5u);
+
+    Frames::Pass(2.1);
+    EXPECT_EQ(Ping().data, "pong");
+}
+
+TEST_F(Transport, ARefusalIsShownOnceAndNotRetried)
+{
+    server.Script("Ping", {FakeServer::Refusal("نه")});
+    EXPECT_EQ(Ping().error, "نه");
+    EXPECT_EQ(TakeErrors(), QStringList{"نه"});
+
+    EXPECT_TRUE(Frames::Await(client.SendAsync({})).IsFailure());
+    EXPECT_EQ(server.requests.size(), 1u);
+}
+
+TEST_F(Transport, TheConfiguredRetryCountHoldsAndANegativeOneIsNone)
+{
+    server.Script("Ping", {ServerError});
+    for (const auto [maxRetry, attempts] : {std::pair{2, 3u}, {-1, 1u}}) {
+        server.requests.clear();
+        Tune({.maxRetry = maxRetry});
+        EXPECT_EQ(Ping().error, NoConnection);
+        EXPECT_EQ(server.requests.size(), attempts);
+    }
+}
+
+TEST_F(Transport, TheConfiguredAddressCountsOnlyWhenSecureAndWithoutARetryCount)
+{
+    Tune({.finalAddress = "http://127.0.0.1:1"});
+    EXPECT_FALSE(Ping().IsFailure());
+
+    Tune({.maxRetry = 1, .finalAddress = "https://127.0.0.1:1"});
+    EXPECT_FALSE(Ping().IsFailure());
+
+    Tune({.finalAddress = "https://127.0.0.1:1"});
+    EXPECT_EQ(Ping().error, NoConnection);
+}
+
+TEST_F(Transport, ASilentServerTimesOutUnderTheOverlay)
+{
+    bool isBusy = false;
+    const auto overlay = Hooks::OnBusy.Subscribe([&](bool busy) { isBusy = busy; });
+    server.Script("Ping", {{.isSilent = true}});
+    Tune({.maxRetry = -1, .timeout = 3});
+
+    auto sending = client.SendAsync({.uri = "Ping"});
+    const double start = FrameLoop::Time();
+    EXPECT_TRUE(isBusy);
+    while (!sending.IsDone()) {
+        QCoreApplication::processEvents();
+        FrameLoop::Step(Frames::Length);
+    }
+    EXPECT_NEAR(FrameLoop::Time() - start, 3, 0.1);
+    EXPECT_EQ(sending.Result().error, NoConnection);
+    EXPECT_FALSE(isBusy);
+}
+
+TEST_F(Transport, CancellingIsToldOnTheWireAndQuietDuringABackOff)
+{
+    std::stop_source onTheWire;
+    auto first = client.SendAsync({.uri = "Other"}, onTheWire.get_token());
+    onTheWire.request_stop();
+    EXPECT_EQ(Frames::Await(std::move(first)).error, "درخواست توسط کاربر لغو شد.");
+    TakeErrors();
+
+    server.Script("Ping", {ServerError});
+    std::stop_source waiting;
+    auto second = client.SendAsync({.uri = "Ping"}, waiting.get_token());
+    Frames::Pass(0.2);
+    waiting.request_stop();
+    EXPECT_THROW(Frames::Await(std::move(second)), OperationCanceled);
+    EXPECT_EQ(TakeErrors(), QStringList{});
+}
+
+TEST(OlderClient, LoadsItsQueueFileAndSurvivesABrokenOne)
+{
+    const QString path = Platform::DataFolder() + "/queue/network_queue.json";
+    Files::Write(path, R"([{"uri":"First"},{"uri":"Second"}])");
+    EXPECT_EQ(HClientV2().QueueStore().Queue().at(1).uri, "Second");
+
+    Files::Write(path, "[{");
+    EXPECT_TRUE(HClientV2().QueueStore().Queue().empty());
+}
+
+} // namespace

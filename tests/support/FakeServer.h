@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/http/Http.h"
+#include "net/records/Envelopes.h"
+
+#include <QTcpServer>
+
+#include <deque>
+#include <map>
+
+/// A scripted server on loopback, for the replies that the real one never gives. The game talks to it for as long as
+/// it lives. A request with no script is answered "done".
+class FakeServer {
+public:
+    struct Reply {
+        QByteArray body;
+        int status = 200;
+        QByteArray compression;
+        bool isSilent = false;
+    };
+
+    static Reply Data(const QString& data);
+    static Reply Refusal(const QString& error);
+
+    FakeServer();
+    ~FakeServer();
+
+    /// The request gets these replies in turn, and the last one from then on.
+    void Script(const QString& uri, std::deque<Reply> replies) { _scripts[uri] = std::move(replies); }
+    void Answer(const QString& uri, const QString& data) { Script(uri, {Data(data)}); }
+
+    /// The payloads that came under a name, oldest first.
+    QStringList Payloads(const QString& uri) const;
+
+    std::vector<RequestStruct> requests;
+    HttpHeaders lastHeaders;
+
+private:
+    void Serve(QTcpSocket& socket);
+    Reply NextReply(const QString& uri);
+
+    QTcpServer _listener;
+    std::map<QString, std::deque<Reply>> _scripts;
+};
