@@ -5,6 +5,8 @@
 /// A section of the configuration: the JSON text of each of its entries.
 struct ConfigSection {
     OrderedMap<QString> data;
+    /// Where the entries were read from, for error messages. Only the server knows it.
+    QString folder;
 
     /// A missing or unreadable entry is an error that names it. `Reader` is `Json` or `PlainJson`.
     template <class T, class Reader = Json>
@@ -13,7 +15,7 @@ struct ConfigSection {
         try {
             return Reader::template Read<T>(data.At(key));
         } catch (const Error& error) {
-            throw Error("Configuration entry '" + key + "': " + error.Message());
+            throw Error("Configuration entry '" + folder + key + "': " + error.Message());
         }
     }
 

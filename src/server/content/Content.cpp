@@ -5,6 +5,15 @@
 
 #include <QDir>
 
+namespace {
+
+QString FolderOf(const QString& section)
+{
+    return "config/" + section + '/';
+}
+
+} // namespace
+
 Content::Content(QString folder, const QString& publicAddress) : _folder(std::move(folder))
 {
     _values = Json::From<OrderedMap<QString>>(ReadFile("keys.json", {}));
@@ -23,6 +32,10 @@ const GameConfig& Content::ConfigAt(DateTime now)
         members.push_back({field.name, name == "markets" ? ReadFile("markets.json", now) : ReadSection(name, now)});
     });
     _config = Json::From<GameConfig>({std::move(members)});
+    ForEachField<GameConfig>([&](auto field) {
+        if constexpr (requires { (_config.*field.pointer).folder; })
+            (_config.*field.pointer).folder = FolderOf(field.name);
+    });
     _configDay = day;
     return _config;
 }
@@ -40,7 +53,7 @@ JsonValue Content::ReadSection(const QString& section, DateTime now) const
 {
     // Each entry travels as JSON inside a string.
     JsonValue::Object entries;
-    const QString folder = "config/" + section + '/';
+    const QString folder = FolderOf(section);
     for (const QFileInfo& file : QDir(_folder + '/' + folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name))
         entries.push_back({file.completeBaseName().toStdString(), {ReadFile(folder + file.fileName(), now).ToText()}});
     return {JsonValue::Object{{"data", {std::move(entries)}}}};
