@@ -6,7 +6,7 @@
 struct ConfigSection {
     OrderedMap<QString> data;
     /// Where the entries were read from, for error messages. Only the server knows it.
-    QString folder;
+    QString folder{};
 
     /// A missing or unreadable entry is an error that names it. `Reader` is `Json` or `PlainJson`.
     template <class T, class Reader = Json>

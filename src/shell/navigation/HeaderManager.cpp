@@ -1,11 +1,13 @@
 #include "shell/navigation/HeaderManager.h"
 
+#include "core/data/DataManager.h"
 #include "engine/reflect/EnumParser.h"
 #include "shell/navigation/CanvasManager.h"
 
 HeaderManager::HeaderManager()
 {
     Listen(CanvasManager::OnCanvasShown, &HeaderManager::MarkTabOf);
+    Listen(DataManager::OnReciveTeam, [this](const Team& team) { view.crest = team.GetLogo(); });
 }
 
 void HeaderManager::SwitchHeader(HeaderType type)
