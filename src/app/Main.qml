@@ -28,7 +28,10 @@ Item {
         LayoutMirroring.enabled: true
         LayoutMirroring.childrenInherit: true
 
-        Backdrop { anchors.fill: parent }
+        Backdrop {
+            anchors.fill: parent
+            quiet: true
+        }
         CanvasController {
             anchors.fill: parent
             anchors.topMargin: header.visible ? header.height : 0

@@ -38,6 +38,7 @@ Dialog {
         Button {
             objectName: "confirm"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             kind: Button.Primary
             text: "تایید"
             onTapped: dialog.payment.Confirm()
@@ -45,6 +46,7 @@ Dialog {
         Button {
             objectName: "cancel"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             text: "انصراف"
             onTapped: dialog.payment.Cancel()
         }

@@ -9,7 +9,10 @@ Modal {
 
     scrim: "transparent"
 
-    Backdrop { anchors.fill: parent }
+    Backdrop {
+        anchors.fill: parent
+        quiet: true
+    }
     Page {
         id: page
 

@@ -5,7 +5,8 @@ import Velquarin
 Item {
     id: label
 
-    enum Align { Start, Center, End }
+    // `Center` has the value that Item already gives to that name.
+    enum Align { Start, End, Center = 4 }
 
     property string text
     property int size: Theme.body
@@ -46,7 +47,8 @@ Item {
         font.weight: label.bold ? Font.Bold : Font.Medium
         fontSizeMode: label.fit ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Math.max(1, label.size * 0.6)
-        horizontalAlignment: [Text.AlignRight, Text.AlignHCenter, Text.AlignLeft][label.align]
+        horizontalAlignment: label.align === Label.Start ? Text.AlignRight
+                           : label.align === Label.End ? Text.AlignLeft : Text.AlignHCenter
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight
     }
