@@ -2,32 +2,10 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Squad.h"
+#include "core/data/PackMigration.h"
 #include "core/util/Utilities.h"
 #include "net/requests/Requests.h"
 #include "net/requests/UpdateGameplayData.h"
-
-namespace {
-
-std::vector<PackProgress> ToProgress(const ChanceConstractor& chances)
-{
-    std::vector<PackProgress> packs;
-    const auto addPacksOf = [&](const auto& dictionary) {
-        for (const auto& [packId, value] : dictionary.Items) {
-            if (FindBy(packs, &PackProgress::packId, packId))
-                continue;
-            packs.push_back({.packId = packId,
-                             .remainingFreeChances = chances.item.GetValue(packId),
-                             .remainingMaxPurchases = chances.max.GetValue(packId),
-                             .purchasedPlayerIds = chances.purchased.GetValue(packId)});
-        }
-    };
-    addPacksOf(chances.item);
-    addPacksOf(chances.max);
-    addPacksOf(chances.purchased);
-    return packs;
-}
-
-} // namespace
 
 Task<> AccountRepairs::FixSmothing()
 {
@@ -53,11 +31,11 @@ Task<> AccountRepairs::MigratePackDataIfNeeded()
     const auto chances = data->userGameplayData.packChance;
     if (!chances || !data->packData.packs.empty())
         co_return;
-    data->packData.packs = ToProgress(*chances);
-    if (data->packData.packs.empty())
+    const UserPackDataCollection upload(Utilities::DeviceId(), MigratedPackData(*chances));
+    if (upload.packs.empty())
         co_return;
 
-    const UserPackDataCollection upload(Utilities::DeviceId(), {chances->chanceMultiplier, data->packData.packs});
+    data->packData.packs = upload.packs;
     if (!co_await RequestToUpdatePackChance::RequestJson(Json::Write(upload)))
         co_return;
     data->userGameplayData.packChance.reset();

@@ -3,4 +3,6 @@
 void AddAllHandlers(HandlerTable& table)
 {
     AddStartupHandlers(table);
+    AddRegistrationHandlers(table);
+    AddAccountHandlers(table);
 }

@@ -6,3 +6,5 @@ void AddAllHandlers(HandlerTable& table);
 
 // One for each topic, in a file of that topic's name.
 void AddStartupHandlers(HandlerTable& table);
+void AddRegistrationHandlers(HandlerTable& table);
+void AddAccountHandlers(HandlerTable& table);

@@ -1,0 +1,44 @@
+#include "server/AccountChecks.h"
+
+#include "engine/base/Lists.h"
+#include "engine/reflect/EnumParser.h"
+#include "season/reference/TeamDataHolder.h"
+#include "server/Refusal.h"
+
+namespace {
+
+constexpr int ShortestNickname = 3;
+constexpr int ShortestTeamName = 4;
+constexpr int LongestName = 40;
+constexpr LeagueType LastPlayableLeague = LeagueType::Portugal_PrimeiraLiga;
+
+void RequireName(const QString& name, int shortest)
+{
+    Require(name.size() >= shortest, QString("نام وارد شده باید بیشتر از %1 حرف باشد").arg(shortest - 1));
+    Require(name.size() <= LongestName, QString("نام وارد شده نباید بیشتر از %1 حرف باشد").arg(LongestName));
+}
+
+} // namespace
+
+void AccountChecks::RequireNickname(const QString& nickname)
+{
+    RequireName(nickname, ShortestNickname);
+}
+
+void AccountChecks::RequireTeamName(const QString& teamName)
+{
+    RequireName(teamName, ShortestTeamName);
+}
+
+void AccountChecks::RequireClub(const QString& teamUniqId)
+{
+    const auto playable = Filter(EnumValues<LeagueType>(), [](LeagueType type) { return type <= LastPlayableLeague; });
+    Require(TeamDataHolder::LoadTeam(playable, teamUniqId) != nullptr, "تیم انتخاب‌شده پیدا نشد.");
+}
+
+void AccountChecks::RequireOwnUids(const std::vector<PlayerStruct>& cards)
+{
+    std::set<std::int64_t> uids;
+    for (const PlayerStruct& card : cards)
+        Require(card.uid > 0 && uids.insert(card.uid).second);
+}

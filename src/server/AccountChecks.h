@@ -1,0 +1,17 @@
+#pragma once
+
+#include "net/records/ClubRecords.h"
+
+/// What the server accepts as a name, a club or a set of cards. Each of these refuses anything else.
+namespace AccountChecks {
+
+void RequireNickname(const QString& nickname);
+void RequireTeamName(const QString& teamName);
+
+/// A club of one of the playable leagues.
+void RequireClub(const QString& teamUniqId);
+
+/// Every card has a uid, and no two the same.
+void RequireOwnUids(const std::vector<PlayerStruct>& cards);
+
+} // namespace AccountChecks

@@ -1,0 +1,39 @@
+#include "server/Reports.h"
+
+#include "core/config/ConfigEntries.h"
+#include "core/util/Utilities.h"
+
+namespace {
+
+// Well above what the best cards reach.
+constexpr int HighestOverall = 200;
+constexpr int HighestSquadOverall = 23 * HighestOverall;
+constexpr int HighestProgress = 1'000'000;
+
+} // namespace
+
+void Reports::StoreOveralls(Call& call, std::pair<int, int> overalls)
+{
+    const auto [squadOverall, formationOverall] = overalls;
+    Require(squadOverall >= 0 && squadOverall <= HighestSquadOverall);
+    Require(formationOverall >= 0 && formationOverall <= HighestOverall);
+    call.Caller().squad->squadOverall = squadOverall;
+    call.Caller().squad->formationOverall = formationOverall;
+}
+
+void Reports::StoreTaskProgress(Call& call, const DailyTask& reported)
+{
+    const QString today = (call.now + Utilities::IranOffset).ToDate().toString(Qt::ISODate);
+    std::vector<DailyTaskItem>& stored = call.Caller().dailyTask->tasks;
+
+    for (const TaskModel& task : call.config.task.Entry<std::vector<TaskModel>>("DailyTask")) {
+        const DailyTaskItem* report = FindBy(reported.tasks, &DailyTaskItem::taskId, task.id);
+        if (!report || !task.isActive)
+            continue;
+        DailyTaskItem* item = FindBy(stored, &DailyTaskItem::taskId, task.id);
+        if (!item)
+            item = &stored.emplace_back(task.id, 0, "");
+        if (item->lastClaimDate != today)
+            item->progress = std::clamp(report->progress, 0, HighestProgress);
+    }
+}

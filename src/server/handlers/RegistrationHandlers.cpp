@@ -1,0 +1,158 @@
+#include "server/handlers/Handlers.h"
+
+#include "core/config/GameValues.h"
+#include "core/model/Team.h"
+#include "core/players/InitialPlayer.h"
+#include "core/players/PlayersHolder.h"
+#include "core/util/SecureRandom.h"
+#include "season/reference/TeamDataHolder.h"
+#include "server/AccountChecks.h"
+#include "server/Reports.h"
+
+namespace {
+
+/// The game expects the capital letter from this request alone.
+constexpr char Registered[] = "Done";
+
+constexpr int InviteCodeLength = 7;
+
+void Prepare(Call& call)
+{
+    TeamDataHolder::Initialize(call.config);
+    call.store.ExecuteScript(R"(
+        CREATE TABLE IF NOT EXISTS invite_codes (code TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts)
+    )");
+}
+
+/// Enough to play a dozen matches and try each feature.
+ResourceCollection StartingWallet(const QString& deviceId)
+{
+    return {.deviceId = deviceId,
+            .gem = 150,
+            .coin = 5000,
+            .t_token = 600,
+            .analyze = 5,
+            .energy = GameValues::Get().energyMax,
+            .boosterSe = 2,
+            .boosterRa = 3,
+            .skillSe = 2,
+            .skillRa = 3};
+}
+
+/// What a device is told before it has registered. Nothing of it is stored.
+GetUserAccountResponseV3 Newcomer(const Call& call)
+{
+    const QString& deviceId = call.request.deviceId;
+    return {.user = UserCollection{.deviceId = deviceId,
+                                   .CreatAt = call.now,
+                                   .UpdateAt = call.now,
+                                   .LastLogin = call.now,
+                                   .RestrictedTime = call.now - TimeSpan::Days(1)},
+            .profile =
+                UserProfileCollection(deviceId, {.nickname = "", .phoneNumber = "", .email = "", .currentLevel = 1}),
+            .res = StartingWallet(deviceId),
+            .gameplayData = UserGameplayDataCollection(deviceId)};
+}
+
+GetUserAccountResponseV3 NewAccount(const Call& call)
+{
+    const QString& deviceId = call.request.deviceId;
+    const DateTime nextEnergy = call.now + TimeSpan::Minutes(GameValues::Get().energyRefillTime);
+
+    GetUserAccountResponseV3 account = Newcomer(call);
+    account.user->isInitialized = true;
+    account.dailyTask.emplace(deviceId);
+    account.packData.emplace(deviceId, UserPackData{.chanceMultiplier = 1});
+    account.dailyReward.emplace(deviceId, DailyReward{.time = (call.now - TimeSpan::Minutes(1)).ticks});
+    account.stadium.emplace(deviceId);
+    account.staff.emplace(deviceId);
+    account.invite = InviteCollection{.deviceId = deviceId};
+    account.gameTimers.emplace(deviceId, GameTimers{.energyLastUpdateTime = nextEnergy.ticks});
+    account.prize = PrizeCollection{.deviceId = deviceId};
+    account.campaign.emplace(deviceId);
+    account.careerStats.emplace();
+    account.ticket.emplace(deviceId);
+    return account;
+}
+
+/// Takes only the choice of cards and their places. Their state is that of the database's records.
+std::vector<PlayerStruct> StartingCards(const std::vector<PlayerStruct>& sent)
+{
+    Require(Count(sent) == InitialPlayer::SquadSize);
+    AccountChecks::RequireOwnUids(sent);
+
+    std::set<int> places;
+    return Map(sent, [&](const PlayerStruct& choice) {
+        Require(PlayersHolder::HasId(choice.id) && choice.level == 0);
+        Require(HasIndex(sent, choice.formationPosition) && places.insert(choice.formationPosition).second);
+        const PlayerRecord record = PlayersHolder::FindById(choice.id);
+        Require(record->Rarity() <= PlayerType::Premium);
+
+        PlayerStruct card = record->ToServer();
+        card.uid = choice.uid;
+        card.formationPosition = choice.formationPosition;
+        card.stamina = Player::MaxStamina;
+        return card;
+    });
+}
+
+TeamCollection StartingClub(const TeamCollection& sent, const QString& deviceId)
+{
+    AccountChecks::RequireClub(sent.teamUniqId);
+    AccountChecks::RequireTeamName(sent.teamName);
+    Team team = Team::ForNewClub(sent.teamName);
+    team.teamUniqId = sent.teamUniqId;
+    return team.ToServer(deviceId);
+}
+
+/// In lower case, as the game sends codes, and without the characters that are easily confused.
+QString IssueInviteCode(Store& store, std::int64_t accountId)
+{
+    const QString alphabet = "abcdefghjkmnpqrstuvwxyz23456789";
+    for (;;) {
+        QString code;
+        while (code.size() < InviteCodeLength)
+            code += alphabet[SecureRandom::NextInt(0, Count(alphabet) - 1)];
+        if (store.Value<int>("INSERT OR IGNORE INTO invite_codes VALUES (?, ?) RETURNING 1", code, accountId))
+            return code;
+    }
+}
+
+QString SendAccount(Call& call)
+{
+    if (!call.IsRegistered())
+        return Json::Write(Newcomer(call));
+    call.handlers.OnAccountRead.Raise(call, call.Caller());
+    return Json::Write(call.Caller().Record());
+}
+
+QString Register(Call& call)
+{
+    if (call.IsRegistered())
+        return Registered;
+
+    const QString& deviceId = call.request.deviceId;
+    const auto sent = call.Payload<GetUserAccountResponseV3>();
+    const SquadCollection squad = Required(sent.squad);
+
+    GetUserAccountResponseV3 record = NewAccount(call);
+    record.profile->nickname = Required(sent.profile).nickname;
+    AccountChecks::RequireNickname(record.profile->nickname);
+    record.team = StartingClub(Required(sent.team), deviceId);
+    record.squad = SquadCollection{.deviceId = deviceId, .players = StartingCards(squad.players)};
+
+    Account& account = call.AccountById(call.store.Create(deviceId, record));
+    account.invite->inviteCode = IssueInviteCode(call.store, account.id);
+    Reports::StoreOveralls(call, {squad.squadOverall, squad.formationOverall});
+    call.handlers.OnAccountRead.Raise(call, account);
+    return Registered;
+}
+
+} // namespace
+
+void AddRegistrationHandlers(HandlerTable& table)
+{
+    table.Listen(table.OnStart, Prepare);
+    table.Add("GetUserAccountV3", SendAccount, Access::Anyone);
+    table.Add("RegisterTeamV2", Register, Access::Anyone);
+}

@@ -1,0 +1,117 @@
+#include "core/players/InitialPlayer.h"
+#include "core/players/PlayersHolder.h"
+#include "core/util/Utilities.h"
+#include "net/records/JobRequest.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using Record = GetUserAccountResponseV3;
+
+class AccountHandlers : public testing::Test {
+protected:
+    static Record Club()
+    {
+        return {.profile = UserProfileCollection("", {.nickname = "سارا"}),
+                .team = TeamCollection{.teamUniqId = "Arsenal", .teamName = "شاهین"},
+                .squad = SquadCollection{.players = Map(InitialPlayer::GetRandomFormation(), &Player::ToServer)}};
+    }
+
+    Record Fetch() { return server.Ask<Record>("GetUserAccountV3"); }
+
+    TestServer server;
+};
+
+TEST_F(AccountHandlers, RegistrationTakesOnlyTheUsersChoicesAndARepeatOverwritesNothing)
+{
+    const Record newcomer = Fetch();
+    EXPECT_FALSE(newcomer.user->isInitialized || newcomer.squad || newcomer.team);
+
+    Record club = Club();
+    club.res = ResourceCollection{.gem = 1'000'000};
+    club.profile->phoneNumber = "09120000000";
+    club.squad->maxPlayer = 500;
+    club.squad->players[0].xp = 9999;
+    club.squad->players[0].boosters = {"stolen"};
+    EXPECT_EQ(server.Send("RegisterTeamV2", club).data, "Done");
+    EXPECT_EQ(server.Send("RegisterTeamV2", Club()).data, "Done");
+
+    const Record account = Fetch();
+    EXPECT_TRUE(SameValue(account.res, newcomer.res));
+    EXPECT_EQ(account.profile->nickname, "سارا");
+    EXPECT_EQ(account.profile->phoneNumber, "");
+    EXPECT_EQ(account.squad->maxPlayer, 33);
+    EXPECT_EQ(Map(account.squad->players, &PlayerStruct::uid), Map(club.squad->players, &PlayerStruct::uid));
+    EXPECT_EQ(account.squad->players[0].xp, 0);
+    EXPECT_FALSE(Contains(account.squad->players[0].boosters, "stolen"));
+    EXPECT_LT(account.dailyReward->time, server.Now().ticks);
+    EXPECT_FALSE(account.invite->inviteCode.isEmpty());
+}
+
+TEST_F(AccountHandlers, RegistrationRefusesWhatTheGameNeverSends)
+{
+    const QString epic = PlayersHolder::GetRandomPlayers(1, {.playerType = PlayerType::Epic}).at(0)->id;
+    const std::pair<const char*, std::function<void(Record&)>> faults[] = {
+        {"a short nickname", [](Record& club) { club.profile->nickname = "او"; }},
+        {"a long club name", [](Record& club) { club.team->teamName = QString(500, 'x'); }},
+        {"a nation", [](Record& club) { club.team->teamUniqId = "iran"; }},
+        {"no club", [](Record& club) { club.team.reset(); }},
+        {"sixteen cards", [](Record& club) { club.squad->players.pop_back(); }},
+        {"an epic card", [&](Record& club) { club.squad->players[3].id = epic; }},
+        {"an unknown card", [](Record& club) { club.squad->players[3].id = "nobody"; }},
+        {"a trained card", [](Record& club) { club.squad->players[3].level = 1; }},
+        {"no uid", [](Record& club) { club.squad->players[3].uid = 0; }},
+        {"a shared uid", [](Record& club) { club.squad->players[3].uid = club.squad->players[4].uid; }},
+        {"a shared place", [](Record& club) { club.squad->players[3].formationPosition = 0; }},
+        {"a wild overall", [](Record& club) { club.squad->formationOverall = 9000; }},
+    };
+    for (const auto& [what, spoil] : faults) {
+        Record club = Club();
+        spoil(club);
+        EXPECT_EQ(server.Send("RegisterTeamV2", club).code, 400) << what;
+    }
+    EXPECT_FALSE(Fetch().user->isInitialized);
+}
+
+TEST_F(AccountHandlers, AClubChangeCostsFiveCoinsOnceOrAVideo)
+{
+    server.Register();
+    server.Edit([](Account& account) {
+        account.res->coin = 7;
+        account.team->teamUniqId = "former";
+    });
+    const QString uri = "RequestToUpdateTeamUniqueId";
+    const JobRequest<QString> paid{.price = 5, .value = "Arsenal"};
+
+    EXPECT_TRUE(server.Refuses(uri, JobRequest<QString>{.price = 1, .value = "Arsenal"}));
+    EXPECT_TRUE(server.Refuses(uri, JobRequest<QString>{.price = 5, .value = "Nowhere"}));
+    EXPECT_EQ(server.Ask<ResourceCollection>(uri, paid).coin, 2);
+    EXPECT_EQ(server.Ask<ResourceCollection>(uri, paid).coin, 2);
+
+    server.Edit([](Account& account) { account.team->teamUniqId = "former"; });
+    EXPECT_TRUE(server.Refuses(uri, paid));
+    EXPECT_EQ(server.Ask<ResourceCollection>(uri, JobRequest<QString>{.value = "Arsenal"}).coin, 2);
+    EXPECT_EQ(Fetch().team->teamUniqId, "Arsenal");
+}
+
+TEST_F(AccountHandlers, TheRepairsGrantNothing)
+{
+    server.Register();
+    auto cards = server.Stored().squad->players;
+    cards[0].uid = 1;
+    EXPECT_TRUE(server.Refuses("RequestToUpdatePlayers", cards));
+
+    server.Edit([](Account& account) { account.squad->players[0].uid = 0; });
+    cards[0].level = 25;
+    EXPECT_EQ(server.Send("RequestToUpdatePlayers", cards).data, "done");
+    EXPECT_EQ(server.Send("RequestToUpdatePlayers", cards).data, "done");
+    EXPECT_EQ(server.Stored().squad->players[0].level, 0);
+
+    UserGameplayData gameplay;
+    gameplay.packChance->item.Add("gold", 99);
+    server.Send("UpdateGameplayData", gameplay);
+    server.Send("RequestToUpdatePackChance", UserPackData{.packs = {{.packId = "gold", .remainingFreeChances = 99}}});
+    EXPECT_TRUE(server.Stored().packData->packs.empty());
+}
+
+} // namespace
