@@ -3,15 +3,6 @@
 #include "core/Hooks.h"
 #include "net/transport/HClientV3.h"
 
-namespace {
-
-void ShowError(int code)
-{
-    Hooks::OnErrorToast.Raise("مشکلی به وجود آمده است لطفا دوباره امتحان کنید - ارور کد " + QString::number(code));
-}
-
-} // namespace
-
 Task<bool> Adapters::Request(QString uri, QString data, QString expected)
 {
     const auto text = co_await RequestJson(uri, data);
@@ -55,10 +46,10 @@ Task<std::optional<SquadReply>> Adapters::RequestSquad(QString uri, QString data
 
 void Adapters::ShowNoDataError()
 {
-    ShowError(1);
+    Hooks::OnErrorToast.Raise("مشکلی به وجود آمده است لطفا دوباره امتحان کنید - ارور کد 1");
 }
 
 void Adapters::ShowBadDataError()
 {
-    ShowError(2);
+    Hooks::OnErrorToast.Raise("مشکلی به وجود آمده است لطفا دوباره امتحان کنید - ارور کد 2");
 }
