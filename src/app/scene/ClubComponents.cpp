@@ -1,5 +1,9 @@
 #include "app/scene/GameScene.h"
 
+#include "club/stadium/FanbaseManager.h"
 #include "engine/scene/Scene.h"
 
-void AddClubComponents(Scene&) {}
+void AddClubComponents(Scene& scene)
+{
+    scene.Add<FanbaseManager>();
+}

@@ -5,4 +5,5 @@ void AddAllHandlers(HandlerTable& table)
     AddStartupHandlers(table);
     AddRegistrationHandlers(table);
     AddAccountHandlers(table);
+    AddStadiumHandlers(table);
 }

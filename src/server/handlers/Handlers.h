@@ -8,3 +8,4 @@ void AddAllHandlers(HandlerTable& table);
 void AddStartupHandlers(HandlerTable& table);
 void AddRegistrationHandlers(HandlerTable& table);
 void AddAccountHandlers(HandlerTable& table);
+void AddStadiumHandlers(HandlerTable& table);

@@ -1,5 +1,6 @@
 #include "shell/startup/StartupFlow.h"
 
+#include "club/stadium/StadiumCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
 #include "core/players/BoosterManager.h"
@@ -19,6 +20,7 @@ void ReadCatalogues()
 {
     BoosterManager::Initialize(ConfigManager::file);
     SkillManager::Initialize(ConfigManager::file);
+    StadiumCatalogue::Initialize(ConfigManager::file);
     GameValues::Initialize(ConfigManager::file);
     PlayersHolder::Initialize();
 }

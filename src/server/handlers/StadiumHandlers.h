@@ -1,0 +1,7 @@
+#pragma once
+
+#include "club/stadium/StadiumRules.h"
+#include "server/Call.h"
+
+/// What a home match of the caller brings in, with the fan base that the game counted when it loaded the account.
+StadiumIncome HomeIncome(Call& call);
