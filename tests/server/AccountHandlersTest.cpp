@@ -114,4 +114,20 @@ TEST_F(AccountHandlers, TheRepairsGrantNothing)
     EXPECT_TRUE(server.Stored().packData->packs.empty());
 }
 
+TEST_F(AccountHandlers, ATaskClaimedTodayStaysClaimedWhateverIsUploaded)
+{
+    server.Register();
+    const QString today = (server.Now() + Utilities::IranOffset).ToDate().toString(Qt::ISODate);
+    server.Edit([&](Account& account) { account.dailyTask->tasks = {{"match", 0, today}}; });
+    const DailyTask upload{{{"match", 3, ""}, {"goal", 2, "2000-01-01"}, {"invented", 1, ""}}};
+
+    server.Send("RequestToUpdateTaskV2", upload);
+    EXPECT_EQ(Json::Write(Fetch().dailyTask->tasks),
+              Json::Write(DailyTask{{{"match", 0, today}, {"goal", 2, ""}}}.tasks));
+
+    server.AdvanceClock(TimeSpan::Days(1));
+    server.Send("RequestToUpdateTaskV2", upload);
+    EXPECT_EQ(Fetch().dailyTask->tasks.at(0).progress, 3);
+}
+
 } // namespace
