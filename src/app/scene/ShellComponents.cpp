@@ -11,6 +11,7 @@
 #include "shell/navigation/HeaderManager.h"
 #include "shell/notices/ConfirmPaymentManager.h"
 #include "shell/notices/LocalNotificationManager.h"
+#include "shell/pictures/PictureDownloads.h"
 #include "shell/settings/SettingsManager.h"
 #include "ui/TextFormat.h"
 
@@ -25,6 +26,7 @@ void AddShellComponents(Scene& scene)
     scene.Add<AudioManager>();
     scene.Add<SoundManager>();
     scene.Add<SettingsManager>();
+    scene.Add<PictureDownloads>();
     scene.Add<StarterAnalyticsLogger>();
     scene.Add<ActivePanelLogger>();
 

@@ -1,11 +1,34 @@
 #include "core/data/DataManager_Squad.h"
 
+#include "core/Hooks.h"
 #include "core/data/DataManager.h"
 #include "net/requests/Requests.h"
 
 bool DataManager_Squad::IsMaxPlayer()
 {
     return DataManager::data->squad.IsMaxPlayer();
+}
+
+bool DataManager_Squad::CheckRoom()
+{
+    if (IsMaxPlayer())
+        Hooks::OnErrorToast.Raise("تعداد بازیکن های ترکیب شما به حداکثر تعداد رسیده است.");
+    return !IsMaxPlayer();
+}
+
+PlayerPtr DataManager_Squad::AddPlayer(const Player& record, std::int64_t uid)
+{
+    std::vector<PlayerPtr>& players = DataManager::data->squad.players;
+    const PlayerPtr card = Player::CreateNew(record);
+    if (uid != 0)
+        card->uid = uid;
+    card->stamina = Player::MaxStamina;
+    card->formationPosition = 0;
+    for (const PlayerPtr& owned : players)
+        card->formationPosition = std::max(card->formationPosition, owned->formationPosition + 1);
+    players.push_back(card);
+    Call();
+    return card;
 }
 
 void DataManager_Squad::Call()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Player.h"
 #include "engine/tasks/Task.h"
 #include "net/records/ClubRecords.h"
 
@@ -7,6 +8,11 @@
 class DataManager_Squad {
 public:
     static bool IsMaxPlayer();
+    /// Whether a card can join. When none can, a toast says so.
+    static bool CheckRoom();
+    /// Adds the card that the server has granted to the end of the bench, rested, and announces the squad. With a
+    /// `uid` of 0 it gets one of its own.
+    static PlayerPtr AddPlayer(const Player& record, std::int64_t uid);
 
     /// Lets every screen that shows the squad redraw.
     static void Call();
