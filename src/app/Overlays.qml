@@ -25,6 +25,7 @@ Item {
     }
 
     // Modals that more than one screen opens.
+    Layer { view: "TOWDialog"; shown: Scene.TOWPanel.panel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
 
     // Above the dialogs.

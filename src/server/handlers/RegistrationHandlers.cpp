@@ -5,7 +5,6 @@
 #include "core/players/InitialPlayer.h"
 #include "core/players/PlayersHolder.h"
 #include "core/util/SecureRandom.h"
-#include "season/reference/TeamDataHolder.h"
 #include "server/AccountChecks.h"
 #include "server/Reports.h"
 
@@ -18,7 +17,6 @@ constexpr int InviteCodeLength = 7;
 
 void Prepare(Call& call)
 {
-    TeamDataHolder::Initialize(call.config);
     call.store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS invite_codes (code TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts)
     )");

@@ -4,6 +4,7 @@
 #include "core/players/BoosterManager.h"
 #include "core/players/PlayersHolder.h"
 #include "core/players/SkillManager.h"
+#include "season/reference/SeasonCatalogues.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ void Prepare(Call& call)
     BoosterManager::Initialize(call.config);
     SkillManager::Initialize(call.config);
     PlayersHolder::Initialize();
+    InitializeSeasonCatalogues(call.config);
 
     call.store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, at TEXT NOT NULL, account_id INTEGER, report TEXT NOT NULL)

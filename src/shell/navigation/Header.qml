@@ -28,6 +28,13 @@ Rectangle {
             text: "ماموریت‌ها"
             onTapped: Scene.StarterAnalyticsLogger.LogCampaignButtonClick()
         }
+        Tab {
+            objectName: "to-TeamWeek"
+            text: "تیم هفته"
+            picture: Scene.TOWPanel.logo
+            padding: Theme.space
+            onTapped: Scene.TOWPanel.Active(true)
+        }
         HeaderSwitcher {
             headerType: "Account"
             text: "حساب"

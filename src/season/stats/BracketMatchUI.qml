@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+// One tie of a bracket: the home side above the away side.
+Panel {
+    id: slot
+
+    required property var tie
+
+    objectName: "tie"
+    height: 76
+    radius: Theme.smallRadius
+    highlighted: tie.home.team.isPlayer || tie.away.team.isPlayer
+
+    Repeater {
+        model: [slot.tie.home, slot.tie.away]
+
+        RowLayout {
+            id: side
+
+            required property var modelData
+            required property int index
+            readonly property color textColor: modelData.team.isPlayer ? Theme.lime : Theme.text
+
+            x: Theme.gap
+            y: 4 + index * height
+            width: slot.width - 2 * Theme.gap
+            height: slot.height / 2 - 4
+            spacing: 6
+            opacity: modelData.isBeaten || !slot.tie.isDrawn ? 0.6 : 1
+
+            Picture {
+                size: 28
+                key: side.modelData.team.icon
+            }
+            Label {
+                Layout.fillWidth: true
+                text: side.modelData.team.name
+                fit: true
+                color: side.textColor
+            }
+            Label {
+                text: side.modelData.goals
+                size: 22
+                bold: true
+                color: side.textColor
+            }
+        }
+    }
+}

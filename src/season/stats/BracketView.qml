@@ -1,0 +1,78 @@
+import QtQuick
+import Velquarin
+
+// A bracket whose two halves close in from the edges, and meet in the final under the trophy.
+Item {
+    id: bracket
+
+    readonly property int gap: Theme.space
+    readonly property int namesHeight: 32
+    readonly property real columnPitch: (width + gap) / (2 * Math.max(2, Scene.BracketPanel.rounds.count))
+    readonly property real middle: (height + namesHeight) / 2
+
+    objectName: "bracket"
+
+    component Half: Repeater {
+        id: half
+
+        required property bool isLeft
+
+        model: Scene.BracketPanel.rounds
+
+        BracketColumn {
+            required property var modelData
+            required property int index
+            readonly property real fromMiddle: (half.count - 1 - index) * bracket.columnPitch + gap / 2
+
+            x: bracket.width / 2 + (isLeftHalf ? -fromMiddle - width : fromMiddle)
+            y: bracket.namesHeight
+            width: bracket.columnPitch - gap
+            height: bracket.height - y
+            gap: bracket.gap
+            name: modelData.name
+            ties: isLeftHalf ? modelData.matchesLeft : modelData.matchesRight
+            isLeftHalf: half.isLeft
+            isFirstRound: index === 0
+        }
+    }
+
+    Picture {
+        anchors.centerIn: trophy
+        size: 240
+        key: "art/glow"
+        opacity: 0.6
+    }
+    Picture {
+        id: trophy
+
+        anchors { top: parent.top; bottom: finalMatch.top; horizontalCenter: parent.horizontalCenter }
+        anchors.bottomMargin: Theme.gap
+        width: 160
+        key: Scene.CompetitionDataPanel.trophyIcon
+    }
+    Rectangle {
+        anchors { top: finalMatch.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 2
+        height: bracket.middle - y
+        visible: Scene.BracketPanel.rounds.count > 0
+        color: Theme.edgeBright
+    }
+    BracketMatchUI {
+        id: finalMatch
+
+        objectName: "final"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bracket.middle - height - Theme.touch
+        width: 280
+        tint: Theme.blue
+        border.color: highlighted ? Theme.lime : Theme.gold
+        tie: Scene.BracketPanel.finalMatch
+    }
+    Picture {
+        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+        size: 144
+        key: Scene.CompetitionDataPanel.logo
+    }
+    Half { isLeft: true }
+    Half { isLeft: false }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+// The first rows of a table, as many as fit. Its owner opens the whole table on a tap.
+TapArea {
+    id: card
+
+    required property string section
+    property alias title: heading.text
+    property alias emptyText: emptyNote.text
+    property alias rows: list.model
+    property alias delegate: list.delegate
+
+    objectName: "open-" + section
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    pressedScale: 0.98
+    Accessible.name: title
+
+    Panel { anchors.fill: parent }
+    Label {
+        id: heading
+
+        anchors { top: parent.top; left: parent.left; topMargin: Theme.gap; leftMargin: Theme.space }
+        height: 44
+        size: Theme.strong
+        bold: true
+    }
+    Glyph {
+        anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: heading.verticalCenter }
+        name: "chevron-left"
+        size: 24
+        color: Theme.quiet
+    }
+    Label {
+        id: emptyNote
+
+        anchors { fill: parent; margins: Theme.space }
+        visible: list.count === 0
+        color: Theme.quiet
+        align: Label.Center
+        wrap: true
+    }
+    ListView {
+        id: list
+
+        readonly property real room: card.height - y - Theme.gap
+        readonly property real rowHeight: Math.floor(room / Math.max(1, Math.floor(room / 54)))
+
+        anchors { top: heading.bottom; left: parent.left; right: parent.right; margins: Theme.gap; topMargin: 0 }
+        height: Math.floor(room / rowHeight) * rowHeight
+        interactive: false
+        clip: true
+    }
+}
