@@ -1,0 +1,20 @@
+#include "events/campaign/CampaignDto.h"
+
+#include "engine/base/Lists.h"
+
+DateTime CampaignDto::OpeningOfStep(int index) const
+{
+    return startTime + TimeSpan::Days(stepsPerDay == 0 ? 0 : index / stepsPerDay);
+}
+
+const StepDto* CampaignDto::OpenStep(int progression, DateTime now) const
+{
+    return HasIndex(steps, progression) && OpeningOfStep(progression) <= now ? &steps[progression] : nullptr;
+}
+
+CampaignCollectionItem& CampaignDto::RecordIn(Campaign& progress) const
+{
+    if (CampaignCollectionItem* record = FindBy(progress.items, &CampaignCollectionItem::campaignId, campaignId))
+        return *record;
+    return progress.items.emplace_back(CampaignCollectionItem{.campaignId = campaignId});
+}
