@@ -27,8 +27,13 @@ Item {
     // Modals that more than one screen opens.
     Layer { view: "TOWDialog"; shown: Scene.TOWPanel.panel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
+    Layer { view: "ClubChooser"; shown: Scene.SwitchTeamManager.panel }
+    Layer { view: "RewardedVideo"; shown: Scene.TimedAdPanel.panel }
+    Layer { view: "RateDialog"; shown: Scene.AppReviewManager.rateDialog }
+    Layer { view: "CommentDialog"; shown: Scene.AppReviewManager.commentDialog }
 
     // Above the dialogs.
+    Layer { view: "RestrictionNotice"; shown: Scene.BanUserManager.panel }
     Layer { view: "BusyOverlay"; shown: Scene.LoadingPanel.panel }
     Layer { view: "LoadingScreen"; shown: Scene.ConnectionPanel.panel }
     Layer { view: "ClockLostNotice"; shown: Scene.GetCurrentTime.panel }

@@ -7,6 +7,9 @@ QtObject {
     // For each CanvasType: its `view`, the screen that going `back` leads to, and `bare` if it has no header.
     readonly property var table: ({
         Home: { view: "Home" },
+        Starter: { view: "Starter", bare: true },
+        Account: { view: "AccountScreen", back: "Home" },
+        Settings: { view: "SettingsScreen", back: "Home" },
     })
 
     readonly property var current: table[Scene.CanvasManager.current] ?? null

@@ -1,5 +1,6 @@
 #include "server/AccountChecks.h"
 
+#include "core/model/ProfileRules.h"
 #include "engine/base/Lists.h"
 #include "engine/reflect/EnumParser.h"
 #include "season/reference/TeamDataHolder.h"
@@ -7,9 +8,8 @@
 
 namespace {
 
-constexpr int ShortestNickname = 3;
-constexpr int ShortestTeamName = 4;
-constexpr int LongestName = 40;
+using namespace ProfileRules;
+
 constexpr LeagueType LastPlayableLeague = LeagueType::Portugal_PrimeiraLiga;
 
 void RequireName(const QString& name, int shortest)

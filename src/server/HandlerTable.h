@@ -36,6 +36,9 @@ public:
     /// Raised for a new account, and whenever an account is about to be sent whole: bring it up to date here.
     Event<Call&, Account&> OnAccountRead;
 
+    /// Raised when a recovery has given an account another device id: replace the former one wherever it is stored.
+    Event<Call&, Account&, const QString&> OnAccountMoved;
+
     void Add(const QString& name, Handler handler, Access access = Access::Change);
 
     template <class... Args, class Listener>

@@ -8,6 +8,12 @@ public:
     using Error::Error;
 };
 
+/// The one refusal after which changes are kept, so that a failed attempt can be counted.
+class CountedRefusal : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
 /// For what the game itself never sends, and so needs no explanation.
 inline constexpr char InvalidRequest[] = "درخواست نامعتبر است.";
 

@@ -83,9 +83,16 @@ QString Server::Dispatch(const RequestStruct& request)
         Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
 
     QString data;
+    std::optional<CountedRefusal> refusal;
     Transact(request, [&](Call& call) {
         CheckAccess(call, entry.access);
-        data = entry.handler(call);
+        try {
+            data = entry.handler(call);
+        } catch (const CountedRefusal& counted) {
+            refusal = counted;
+        }
     });
+    if (refusal)
+        throw *refusal;
     return data;
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 #include "server/HttpFront.h"
+#include "server/Restriction.h"
 #include "server/Server.h"
 
 #include <QCommandLineParser>
@@ -34,17 +35,22 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     const QCommandLineOption data("data", "The folder of the database.", "DIR");
     const QCommandLineOption port("port", "The loopback port; 0 takes any free one.", "N", "2099");
+    const QCommandLineOption restrict("restrict", "Restricts the account with this id, in place of serving.", "ID");
+    const QCommandLineOption until("until", "The day on which the restriction ends.", "yyyy-MM-dd");
     QCommandLineParser arguments;
     arguments.addHelpOption();
-    arguments.addOptions({data, port});
+    arguments.addOptions({data, port, restrict, until});
     arguments.process(application);
     if (!arguments.isSet(data))
         arguments.showHelp(EXIT_FAILURE);
 
     try {
-        Store{arguments.value(data)}; // Makes the folder private before anything else can create it.
+        Store store(arguments.value(data)); // Makes the folder private before anything else can create it.
         Platform::SetDataFolder(arguments.value(data));
-        Serve(arguments.value(data), arguments.value(port).toInt());
+        if (arguments.isSet(restrict))
+            RestrictAccount(store, arguments.value(restrict), arguments.value(until));
+        else
+            Serve(arguments.value(data), arguments.value(port).toInt());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         qCritical("The server cannot run: %s", error.what());

@@ -1,6 +1,8 @@
 #include "economy/ads/TapsellManager.h"
 
-#include "engine/base/Random.h"
+#include "core/config/GameValues.h"
+#include "core/data/DataManager.h"
+#include "core/util/Utilities.h"
 #include "shell/analytics/AnalyticsLogger.h"
 
 namespace {
@@ -20,11 +22,12 @@ RewardedVideos::Terms TapsellTerms()
 TapsellManager::TapsellManager(AdNetwork& tapsell, AdNetwork& adivery)
     : _tapsell(tapsell, TapsellTerms()), _adivery(adivery)
 {
+    Listen(DataManager::OnDataReady, [this] { Initialize(GameValues::Get().adTypePercent); });
 }
 
 void TapsellManager::Initialize(int adiveryPercent)
 {
-    _isAdivery = Random::Range(0, 100) < adiveryPercent;
+    _isAdivery = Utilities::RandomBool(adiveryPercent);
     Chosen().Initialize();
 }
 

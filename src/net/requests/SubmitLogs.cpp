@@ -46,3 +46,9 @@ Task<> SubmitLogs::Request(const QString& message)
 {
     return Send(message, {});
 }
+
+Task<bool> SubmitLogs::Comment(QString text)
+{
+    const ResponseStruct reply = co_await HClientV3::Ins().SendAsync({.uri = "SubmitLogs", .data = "Comment: " + text});
+    co_return !reply.IsFailure();
+}

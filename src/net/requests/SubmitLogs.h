@@ -13,4 +13,7 @@ class SubmitLogs {
 public:
     static Task<> Request(const std::exception& error, std::optional<int> loadStage = {});
     static Task<> Request(const QString& message);
+
+    /// What a user has written to the developers. True when it arrived.
+    static Task<bool> Comment(QString text);
 };

@@ -1,6 +1,7 @@
 #include "server/handlers/Handlers.h"
 
 #include "core/data/PackMigration.h"
+#include "core/model/ProfileRules.h"
 #include "net/records/JobRequest.h"
 #include "server/AccountChecks.h"
 #include "server/Reports.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int ClubChangeCoins = 5;
 constexpr qsizetype LongestDeviceText = 100;
 
 QString NoteLogin(Call& call)
@@ -79,7 +79,7 @@ QString StoreGameplay(Call& call)
 QString ChangeClub(Call& call)
 {
     const auto job = call.Payload<JobRequest<QString>>();
-    Require(job.price == ClubChangeCoins || job.price == 0);
+    Require(job.price == ProfileRules::ClubChangeCoins || job.price == 0);
     AccountChecks::RequireClub(job.value);
 
     Account& account = call.Caller();

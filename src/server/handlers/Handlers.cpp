@@ -5,5 +5,8 @@ void AddAllHandlers(HandlerTable& table)
     AddStartupHandlers(table);
     AddRegistrationHandlers(table);
     AddAccountHandlers(table);
+    AddProfileHandlers(table);
+    AddContactHandlers(table);
+    AddRecoveryHandlers(table);
     AddStadiumHandlers(table);
 }

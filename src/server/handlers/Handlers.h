@@ -8,4 +8,7 @@ void AddAllHandlers(HandlerTable& table);
 void AddStartupHandlers(HandlerTable& table);
 void AddRegistrationHandlers(HandlerTable& table);
 void AddAccountHandlers(HandlerTable& table);
+void AddProfileHandlers(HandlerTable& table);
+void AddContactHandlers(HandlerTable& table);
+void AddRecoveryHandlers(HandlerTable& table);
 void AddStadiumHandlers(HandlerTable& table);

@@ -81,6 +81,11 @@ void Store::Save(const Account& account)
             account.id);
 }
 
+void Store::SetDevice(std::int64_t id, const QString& deviceId)
+{
+    Execute("UPDATE accounts SET device_id = ? WHERE id = ?", deviceId, id);
+}
+
 std::optional<QString> Store::LoadDocument(std::int64_t accountId, const QString& kind)
 {
     return Value<QString>("SELECT body FROM documents WHERE account_id = ? AND kind = ?", accountId, kind);

@@ -22,6 +22,7 @@ public:
     std::int64_t Create(const QString& deviceId, const GetUserAccountResponseV3& record);
     Account Load(std::int64_t id);
     void Save(const Account& account);
+    void SetDevice(std::int64_t id, const QString& deviceId);
 
     std::optional<QString> LoadDocument(std::int64_t accountId, const QString& kind);
     void SaveDocument(std::int64_t accountId, const QString& kind, const QString& body);

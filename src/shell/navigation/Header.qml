@@ -50,5 +50,6 @@ Rectangle {
             Accessible.name: "تنظیمات"
             onTapped: Scene.CanvasManager.SwitchCanvas("Settings")
         }
+        HeaderCounters {}
     }
 }

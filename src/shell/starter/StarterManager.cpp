@@ -1,7 +1,11 @@
 #include "shell/starter/StarterManager.h"
 
+#include "core/data/DataManager.h"
 #include "engine/tasks/Wait.h"
+#include "net/requests/RegisterTeam.h"
 #include "shell/analytics/StarterAnalyticsLogger.h"
+#include "shell/starter/AccountNameManager.h"
+#include "shell/starter/AccountTeamNameManager.h"
 
 namespace {
 
@@ -11,6 +15,14 @@ constexpr int PanelCount = 3;
 constexpr double ScreenOpenSeconds = 2;
 
 } // namespace
+
+StarterManager::StarterManager()
+{
+    Listen(DataManager::OnCreateTeam, &StarterManager::CreateTeam);
+    Listen(AccountNameManager::OnChangeName, &StarterManager::NextPanel);
+    Listen(AccountTeamNameManager::OnChangeNameDone, &StarterManager::NextPanel);
+    Listen(OnTryToRegisterTeam, [] { return RegisterTeam::Ins().TryToRegisterTeam(); });
+}
 
 Task<> StarterManager::CreateTeam()
 {

@@ -14,6 +14,8 @@ public:
     /// True from the start of the set-up until the first arrival on the home screen.
     bool OnStarter = false;
 
+    StarterManager();
+
     static bool IsOnboarding() { return Find() && Ins().OnStarter; }
 
     Task<> CreateTeam();

@@ -9,6 +9,8 @@ Rectangle {
     property alias title: message.text
     property alias text: message.hint
     property alias action: button.text
+    // What follows the text.
+    property alias content: message.data
 
     signal accepted
 

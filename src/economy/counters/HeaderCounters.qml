@@ -1,0 +1,36 @@
+import QtQuick
+import Velquarin
+
+// The header's counters: coins and gems always, and the others on the screens that spend them.
+Row {
+    spacing: Theme.gap
+
+    ResourceCounter {
+        type: "Energy"
+        visible: Scene.ResourceManager.energyObj
+    }
+    ResourceCounter {
+        type: "AnalyzeToken"
+        visible: Scene.ResourceManager.analyzeTokenObj
+    }
+    ResourceCounter {
+        type: "TToken"
+        visible: Scene.ResourceManager.ttokenObj
+    }
+    ResourceCounter {
+        type: "Coin"
+        buyable: true
+        onTapped: {
+            Scene.StarterAnalyticsLogger.LogShopCoinButton();
+            Scene.CanvasManager.SwitchCanvas("Shop");
+        }
+    }
+    ResourceCounter {
+        type: "Gem"
+        buyable: true
+        onTapped: {
+            Scene.StarterAnalyticsLogger.LogShopGemButton();
+            Scene.CanvasManager.SwitchCanvas("Shop");
+        }
+    }
+}

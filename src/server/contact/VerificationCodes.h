@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/contact/Contacts.h"
+
+BOOST_DEFINE_ENUM_CLASS(CodePurpose, Register, Recover)
+
+/// The codes with which a user proves that a number or an address is theirs. A code serves one purpose, on the device
+/// that asked for it, once, for a short time and a few tries.
+namespace VerificationCodes {
+
+/// With no SMS or mail gateway, messages are lines of this file in the data folder: time, recipient and code.
+inline constexpr char OutboxFile[] = "outbox.txt";
+
+void CreateTable(Store& store);
+
+/// Sends a new code, which replaces the device's earlier one. Refuses when that recipient has had too many.
+void Send(Call& call, CodePurpose purpose, const Contact& contact);
+
+/// Uses the code up, or refuses. A wrong guess is counted although the request is refused, so call this before
+/// changing anything. When the caller already owns the contact, the repeat of a request that succeeded passes.
+void Redeem(Call& call, CodePurpose purpose, const Contact& contact, const QString& code);
+
+} // namespace VerificationCodes

@@ -1,0 +1,23 @@
+#include "shell/account/ProfileBadgeManager.h"
+
+#include "core/data/CareerStatsMigrator.h"
+#include "engine/reflect/EnumParser.h"
+#include "season/career/CompetitionListProvider.h"
+#include "season/reference/CompetitionLogoHolder.h"
+#include "season/reference/LeagueNameHelper.h"
+
+std::vector<ProfileBadgeItem_Leaderboard> ProfileBadgeManager::Badges(const GameplayStruct& data)
+{
+    return Map(CompetitionListProvider::GetOrderedLeagues(), [&](LeagueType league) {
+        const auto wins = [&](const QString& period) {
+            return CareerStatsMigrator::GetTrophyCount(data.offlineLeaderboard, period, EnumName(league));
+        };
+        return ProfileBadgeItem_Leaderboard{
+            .name = LeagueNameHelper::GetLeagueName(league),
+            .logo = CompetitionLogoHolder::League(EnumName(league)),
+            .weekly = wins("Weekly"),
+            .monthly = wins("Monthly"),
+            .season = wins("Lifetime"),
+        };
+    });
+}

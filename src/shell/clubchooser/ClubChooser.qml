@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+Sheet {
+    id: sheet
+
+    readonly property var chooser: Scene.SwitchTeamManager
+    readonly property bool hasMark: chooser.marked !== null
+
+    objectName: "club-chooser"
+    title: "انتخاب باشگاه"
+    onDismissed: chooser.Cancel()
+    tools: [
+        ResourceCounter {
+            type: "Coin"
+            visible: !sheet.chooser.isFree
+        },
+        Button {
+            objectName: "by-video"
+            visible: !sheet.chooser.isFree && sheet.chooser.videoButton
+            enabled: sheet.hasMark
+            kind: Button.Gold
+            glyph: "video"
+            text: "رایگان با ویدیو"
+            onTapped: sheet.chooser.Video_Submit()
+        },
+        Button {
+            objectName: "confirm"
+            width: 280
+            enabled: sheet.hasMark
+            kind: Button.Primary
+            text: sheet.hasMark ? "تایید" : "یک باشگاه انتخاب کنید"
+            priceType: sheet.hasMark && !sheet.chooser.isFree ? "Coin" : ""
+            price: sheet.chooser.price
+            onTapped: sheet.chooser.isFree ? sheet.chooser.Submit() : sheet.chooser.Paid_Submit()
+        }
+    ]
+
+    Well {
+        id: leagues
+
+        anchors { top: parent.top; bottom: parent.bottom; left: parent.left }
+        width: 300
+        radius: Theme.radius
+
+        ScrollList {
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            spacing: 0
+            model: Scene.SwitchLeagueManager.list
+            delegate: Tab {
+                required property var modelData
+
+                objectName: "tab-" + modelData.switchLeagueType
+                width: ListView.view.width
+                text: modelData.name
+                picture: modelData.logo
+                selected: modelData.switchLeagueType === Scene.SwitchLeagueManager.current
+                onTapped: Scene.SwitchLeagueManager.SwitchLeague(modelData.switchLeagueType)
+            }
+        }
+    }
+    ScrollGrid {
+        anchors { top: parent.top; bottom: parent.bottom; left: leagues.right; right: parent.right }
+        anchors.leftMargin: Theme.gap
+        minimumCellWidth: 176
+        cellHeight: 172
+        model: sheet.chooser.teams
+        delegate: SwitchTeamController {
+            required property int index
+
+            selected: index === sheet.chooser.marked
+            onTapped: sheet.chooser.SelectTeam(index)
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/model/CompetitionEnums.h"
+#include "engine/scene/SceneSingleton.h"
+
+/// One club card of the chooser.
+struct SwitchTeamController {
+    QString teamUniqId;
+    QString logo;
+    QString teamName;
+};
+
+/// Lets the user pick the club whose crest the team wears: freely for a new club, and later for coins or a video.
+class SwitchTeamManager : public SceneSingleton<SwitchTeamManager> {
+public:
+    /// The chosen club's crest and Persian name.
+    static inline Event<const QString&, const QString&> OnSelectTeam;
+
+    /// The id of the club that was confirmed.
+    static inline Event<const QString&> OnChangeTeamId;
+
+    struct View {
+        bool panel = false;
+        std::vector<SwitchTeamController> teams;
+        /// The marked card, when the league that is listed has one. Nothing can be confirmed without it.
+        std::optional<int> marked;
+        bool isFree = true;
+        int price = 0;
+        bool videoButton = false;
+    } view;
+
+    SwitchTeamManager();
+
+    void Active();
+    void Cancel() { view.panel = false; }
+    void SelectTeam(int id);
+
+    void Submit();
+    Task<> Paid_Submit();
+    Task<> Video_Submit();
+
+private:
+    void OnChangeLeague(LeagueType type);
+    void DefaultTeam();
+    std::optional<SwitchTeamController> Marked() const;
+    Task<> PreSubmit(SwitchTeamController club, bool hasPrice);
+    void Confirm(const SwitchTeamController& club);
+
+    LeagueType _listed = LeagueType::Iran_PermierLeague;
+    /// The card that was marked last, and its league.
+    int _id = 0;
+    LeagueType _type = LeagueType::Iran_PermierLeague;
+};
+
+BOOST_DESCRIBE_STRUCT(SwitchTeamController, (), (teamUniqId, logo, teamName))
+BOOST_DESCRIBE_STRUCT(SwitchTeamManager::View, (), (panel, teams, marked, isFree, price, videoButton))
+BOOST_DESCRIBE_STRUCT(SwitchTeamManager, (), (Active, Cancel, SelectTeam, Submit, Paid_Submit, Video_Submit))

@@ -1,0 +1,36 @@
+#include "shell/publicprofile/LikeManager.h"
+
+#include "core/util/Utilities.h"
+#include "engine/platform/Preferences.h"
+#include "net/requests/Requests.h"
+#include "shell/notices/LocalNotificationManager.h"
+
+namespace {
+
+constexpr auto ResetTimeKey = "LikeResetTime";
+constexpr TimeSpan Pause = TimeSpan::Seconds(2);
+
+} // namespace
+
+void LikeManager::Initialize(const QString& id, std::int64_t totalLikes, bool isLiked)
+{
+    _id = id;
+    view = {totalLikes, isLiked};
+}
+
+Task<> LikeManager::Like()
+{
+    const std::int64_t resetTime = Preferences::GetString(ResetTimeKey).toLongLong();
+    if (const double wait = Utilities::TimeSpendReverse(resetTime).TotalSeconds(); wait > 0) {
+        LocalNotificationManager::Ins().Warning(QString("%1 ثانیه صبر کنید").arg(std::llround(wait)));
+        co_return;
+    }
+
+    const QString id = _id;
+    const auto change = co_await RequestToSubmitLike::RequestAs<int>(Json::Write(id));
+    if (!change)
+        co_return;
+    Preferences::SetString(ResetTimeKey, QString::number((Utilities::GetCurTime() + Pause).ticks));
+    if (id == _id)
+        view = {view.likes + *change, change == 1};
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Velquarin
+
+Page {
+    title: "تنظیمات"
+
+    SettingsList { anchors.fill: parent }
+}

@@ -1,0 +1,147 @@
+#include "core/data/DataManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "server/Restriction.h"
+#include "shell/social/ShareManager.h"
+#include "support/Journey.h"
+#include "support/Outbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+
+namespace {
+
+TEST_F(Journey, NamesChangeForGemsAndByVideo)
+{
+    LaunchWithClub([](Account& account) {
+        account.res->gem = 5;
+        account.gameplayData->gameplay.offlineLeaderboard.Add("Weekly", {.Iran_PermierLeague = 3});
+        account.gameplayData->gameplay.offlineLeaderboard.Add("Lifetime", {.Iran_PermierLeague = 1});
+    });
+    Tap("to-Account");
+    Screenshot("account-profile", 3);
+    Tap("copy-id");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Platform::DeviceId());
+
+    Tap("rename-manager");
+    Screenshot("account-rename", 8);
+    Tap("by-gems");
+    See("نام وارد شده با نام قبلی یکسان است");
+    Type("new-name", "<color=red>کاوه<img src=x>");
+    DoubleTap("by-gems");
+    See("نام سرمربی شما با موفقیت تغییر کرد");
+    EXPECT_EQ(server.Stored().res->gem, 0);
+
+    Tap("rename-club");
+    Type("new-name", "عقاب‌های جنوب");
+    Tap("by-video");
+    Tap("video/close");
+    EXPECT_EQ(server.Stored().team->teamName, "شیران پایتخت");
+    Wait(8);
+    Tap("by-video");
+    Screenshot("rewarded-video", 2);
+    See("نام تیم با موفقیت تغییر کرد");
+
+    Restart();
+    Tap("to-Account");
+    EXPECT_EQ(TextOf("team-name"), "عقاب‌های جنوب");
+    EXPECT_EQ(TextOf("profile-name"), "سرمربی: <color=red>کاوه<img src=x>");
+    Screenshot("account-markup-name");
+}
+
+TEST_F(Journey, AnAddressIsLockedOnceRegisteredUntilAChangeIsPaidFor)
+{
+    LaunchWithClub();
+    const int gems = DataManager::data->res.gem;
+    Tap("to-Account");
+    Tap("tab-AccountInfo");
+    Tap("email-row/change");
+    Type("contact", "arash@example");
+    Screenshot("account-email");
+    Tap("submit");
+    See("فرمت ایمیل وارد شده صحیح نمی‌باشد");
+    Type("contact", "arash@example.org");
+    Tap("submit");
+    See("کوین بپردازید");
+    Screenshot("account-contact", 8);
+    EXPECT_FALSE(Find("email-row/change")->property("enabled").toBool());
+
+    Tap("email-row/reopen");
+    Tap("confirm");
+    Tap("email-row/change");
+    Type("contact", "kaveh@example.org");
+    Tap("submit");
+    See("ایمیل شما با موفقیت ثبت شد.");
+    EXPECT_EQ(server.Stored().profile->email, "kaveh@example.org");
+    EXPECT_LT(DataManager::data->res.gem, gems);
+}
+
+TEST_F(Journey, SettingsAreKeptAndTheAccountReopensOnItsLastTab)
+{
+    LaunchWithClub();
+    Tap("to-Settings");
+    Tap("music-mode");
+    Tap("download-images");
+    Tap("sfx-volume");
+    Screenshot("settings");
+    EXPECT_EQ(Preferences::GetInt("MusicMode", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("DownloadPackImages", 1), 0);
+    EXPECT_NEAR(Preferences::GetFloat("SFXVolume"), 0.5, 0.02);
+
+    Tap("to-Account");
+    Tap("tab-Settings");
+    Screenshot("account-settings");
+    Tap("tab-Social");
+    PressBack();
+    Tap("to-Account");
+    See("social-support");
+    Screenshot("account-social");
+
+    ShareManager::ShareText("abc1234");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("بگیریم: abc1234\nدانلود بازی: https://"));
+}
+
+TEST_F(Journey, TheTenthLaunchAsksForARatingAndANoSendsAComment)
+{
+    Preferences::SetInt("launch_count", 8);
+    LaunchWithClub();
+    EXPECT_FALSE(Sees("rate"));
+    Restart();
+    Screenshot("rate");
+    Tap("no");
+    EXPECT_EQ(Preferences::GetInt("launch_count", -1), 0);
+    Type("comment", "لیگ‌های بیشتری اضافه کنید");
+    Screenshot("rate-comment");
+
+    serverProcess.Stop();
+    ExpectWarning("[HClientV3]");
+    Tap("submit");
+    See("toast", 120);
+    EXPECT_FALSE(Sees("پیام با موفقیت ارسال شد."));
+    serverProcess.Start();
+    Wait(3);
+    Tap("submit");
+    See("پیام با موفقیت ارسال شد.");
+    server.Transact([](Call& call) {
+        EXPECT_EQ(call.store.Value<QString>("SELECT report FROM logs"),
+                  "Comment: لیگ‌های بیشتری اضافه کنید");
+    });
+}
+
+TEST_F(Journey, ARestrictedAccountIsToldUntilWhenAndCanChangeNothing)
+{
+    server.Register();
+    Store store(server.DataFolder());
+    RestrictAccount(store, server.device, server.Now().ToDate().addDays(3).toString(Qt::ISODate));
+    Launch();
+    See("پایان زمان محدودیت: 2 روز");
+    Screenshot("restricted");
+    EXPECT_TRUE(server.Refuses("RequestToChangeEmail", Json::Write(QString("a@example.org"))));
+
+    Sleep(TimeSpan::Days(3));
+    Restart();
+    EXPECT_FALSE(Sees("restricted"));
+}
+
+} // namespace

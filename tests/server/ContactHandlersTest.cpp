@@ -1,0 +1,119 @@
+#include "core/config/GameValues.h"
+#include "net/records/CodeProof.h"
+#include "support/Outbox.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString Phone = "09121234567";
+const QString Email = "arash@example.org";
+constexpr auto AskByEmail = "RequestToRecoveryAccountAndSendEmail";
+constexpr auto RecoverByEmail = "RequestToRecoveryAccountByVerifyEmail";
+
+/// The device "first" has an account with `Email`, and the server is spoken to as the device "second".
+struct ContactHandlers : testing::Test {
+    TestServer server;
+
+    ContactHandlers()
+    {
+        server.device = "first";
+        server.Register("First");
+        Accepts("RequestToChangeEmail", Email);
+        server.device = "second";
+    }
+
+    bool Accepts(const QString& request, const QString& text)
+    {
+        return server.Send(request, Json::Write(text)).data == Done;
+    }
+
+    bool Accepts(const QString& request, const QString& contact, const QString& code)
+    {
+        return server.Send(request, CodeProof{.value = {contact, code}}).data == Done;
+    }
+
+    bool RecoversWithNewCode(const QString& email)
+    {
+        return Accepts(AskByEmail, email) && Accepts(RecoverByEmail, email, LastCode(server));
+    }
+};
+
+TEST_F(ContactHandlers, ADetailBelongsToOneAccountHoweverItIsSpelt)
+{
+    server.Register();
+    EXPECT_FALSE(Accepts("RequestToChangeEmail", "Arash@Example.org"));
+    ASSERT_TRUE(Accepts("RequestToSendSMS", " ۰۹۱۲۱۲۳۴۵۶۷ "));
+    ASSERT_TRUE(Accepts("RequestToVerifyPhoneNumber", Phone, LastCode(server)));
+    EXPECT_EQ(server.Stored().profile->phoneNumber, Phone);
+    EXPECT_EQ(QFileInfo(OutboxPath(server)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    server.device = "first";
+    EXPECT_FALSE(Accepts("RequestToSendSMS", Phone));
+}
+
+TEST_F(ContactHandlers, AnotherChangeIsChargedOnceAndFreesTheFormerAddress)
+{
+    server.device = "first";
+    const int gems = server.Stored().res->gem;
+    EXPECT_TRUE(Accepts("RequestToChangeEmail", Email));
+    EXPECT_FALSE(Accepts("RequestToChangeEmail", "new@example.org"));
+
+    server.Send("RequestToOpenChangeEmail");
+    EXPECT_EQ(server.Ask<ResourceCollection>("RequestToOpenChangeEmail").gem,
+              gems - GameValues::Get().reOpenChangeProfileDataCost);
+    EXPECT_TRUE(Accepts("RequestToChangeEmail", "new@example.org"));
+    EXPECT_FALSE(Accepts("RequestToChangeEmail", "third@example.org"));
+    EXPECT_FALSE(Accepts(AskByEmail, Email));
+}
+
+TEST_F(ContactHandlers, ACodeWorksOnlyOnItsDeviceInTimeAndOnce)
+{
+    ASSERT_TRUE(Accepts(AskByEmail, Email));
+    server.device = "third";
+    EXPECT_FALSE(Accepts(RecoverByEmail, Email, LastCode(server)));
+    server.device = "second";
+    server.AdvanceClock(TimeSpan::Minutes(6));
+    EXPECT_FALSE(Accepts(RecoverByEmail, Email, LastCode(server)));
+
+    ASSERT_TRUE(RecoversWithNewCode(Email));
+    const QString used = LastCode(server);
+    EXPECT_TRUE(Accepts(RecoverByEmail, Email, used)) << "the repeat after a lost reply";
+
+    server.device = "first";
+    ASSERT_TRUE(RecoversWithNewCode(Email));
+    server.device = "second";
+    EXPECT_FALSE(Accepts(RecoverByEmail, Email, used));
+}
+
+TEST_F(ContactHandlers, GuessingIsCutOffForACodeAndForARecipient)
+{
+    ASSERT_TRUE(Accepts(AskByEmail, Email));
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_FALSE(Accepts(RecoverByEmail, Email, "000"));
+    EXPECT_FALSE(Accepts(RecoverByEmail, Email, LastCode(server)));
+
+    for (int sent = 1; sent < 7; ++sent) {
+        server.device = "guesser" + QString::number(sent);
+        EXPECT_EQ(Accepts(AskByEmail, Email), sent < 5);
+    }
+    server.AdvanceClock(TimeSpan::Minutes(61));
+    EXPECT_TRUE(RecoversWithNewCode(Email));
+}
+
+TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
+{
+    server.Register("Second");
+    Accepts("RequestToChangeEmail", "other@example.org");
+
+    ASSERT_TRUE(RecoversWithNewCode(Email));
+    EXPECT_EQ(server.Stored().profile->nickname, "First");
+    EXPECT_FALSE(server.Send("GetUserAccountV3").data.contains("\"first\""));
+
+    server.device = "first";
+    EXPECT_FALSE(server.Ask<GetUserAccountResponseV3>("GetUserAccountV3").user->isInitialized);
+    ASSERT_TRUE(RecoversWithNewCode("other@example.org"));
+    EXPECT_EQ(server.Stored().profile->nickname, "Second");
+}
+
+} // namespace
