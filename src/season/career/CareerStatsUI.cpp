@@ -2,15 +2,6 @@
 
 #include "core/data/DataManager.h"
 
-namespace {
-
-QString Total(const QString& caption, int value)
-{
-    return QString("%1:  <size=26><color=white>%2").arg(caption).arg(value);
-}
-
-} // namespace
-
 CareerStatsUI::CareerStatsUI()
 {
     Listen(DataManager::OnDataReady, &CareerStatsUI::Refresh);
@@ -20,11 +11,11 @@ void CareerStatsUI::Refresh()
 {
     const UserCareerStats& stats = DataManager::data->careerStats.stats;
     view.totals = {
-        Total("تعداد بازی ها", stats.TotalMatches()),    Total("تعداد برد", stats.TotalWins()),
-        Total("تعداد باخت", stats.TotalLosses()),        Total("تعداد مساوی", stats.TotalDraws()),
-        Total("تعداد گل زده", stats.TotalGoalsFor()),    Total("تعداد گل خورده", stats.TotalGoalsAgainst()),
-        Total("تعداد پاس گل", stats.TotalAssists()),     Total("تعداد کارت زرد", stats.TotalYellowCards()),
-        Total("تعداد کارت قرمز", stats.TotalRedCards()), Total("تعداد مصدومیت", stats.TotalInjuries()),
+        {"تعداد بازی ها:", stats.TotalMatches()},    {"تعداد برد:", stats.TotalWins()},
+        {"تعداد باخت:", stats.TotalLosses()},        {"تعداد مساوی:", stats.TotalDraws()},
+        {"تعداد گل زده:", stats.TotalGoalsFor()},    {"تعداد گل خورده:", stats.TotalGoalsAgainst()},
+        {"تعداد پاس گل:", stats.TotalAssists()},     {"تعداد کارت زرد:", stats.TotalYellowCards()},
+        {"تعداد کارت قرمز:", stats.TotalRedCards()}, {"تعداد مصدومیت:", stats.TotalInjuries()},
     };
     view.trophies = TrophyCabinet::Of(stats);
 }

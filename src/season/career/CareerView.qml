@@ -32,9 +32,15 @@ Item {
 
                     Label {
                         anchors { fill: parent; leftMargin: Theme.space }
-                        text: line.modelData
-                        markup: true
+                        text: line.modelData.caption
                         color: Theme.quiet
+                    }
+                    Label {
+                        anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.verticalCenter }
+                        text: line.modelData.value
+                        size: 26
+                        bold: true
+                        color: Theme.white
                     }
                 }
             }

@@ -28,7 +28,7 @@ Panel {
             width: slot.width - 2 * Theme.gap
             height: slot.height / 2 - 4
             spacing: 6
-            opacity: modelData.isBeaten || !slot.tie.isDrawn ? 0.6 : 1
+            opacity: modelData.isBeaten || !slot.tie.isDrawn ? 0.65 : 1
 
             Picture {
                 size: 28
@@ -41,7 +41,9 @@ Panel {
                 color: side.textColor
             }
             Label {
+                Layout.minimumWidth: 18
                 text: side.modelData.goals
+                align: Label.Center
                 size: 22
                 bold: true
                 color: side.textColor

@@ -12,28 +12,19 @@ Item {
 
     objectName: "bracket"
 
-    component Half: Repeater {
-        id: half
+    component Round: BracketColumn {
+        required property var modelData
+        required property int index
+        readonly property real fromMiddle: (Scene.BracketPanel.rounds.count - 1 - index) * bracket.columnPitch + gap / 2
 
-        required property bool isLeft
-
-        model: Scene.BracketPanel.rounds
-
-        BracketColumn {
-            required property var modelData
-            required property int index
-            readonly property real fromMiddle: (half.count - 1 - index) * bracket.columnPitch + gap / 2
-
-            x: bracket.width / 2 + (isLeftHalf ? -fromMiddle - width : fromMiddle)
-            y: bracket.namesHeight
-            width: bracket.columnPitch - gap
-            height: bracket.height - y
-            gap: bracket.gap
-            name: modelData.name
-            ties: isLeftHalf ? modelData.matchesLeft : modelData.matchesRight
-            isLeftHalf: half.isLeft
-            isFirstRound: index === 0
-        }
+        x: bracket.width / 2 + (isLeftHalf ? -fromMiddle - width : fromMiddle)
+        y: bracket.namesHeight
+        width: bracket.columnPitch - gap
+        height: bracket.height - y
+        gap: bracket.gap
+        name: modelData.name
+        ties: isLeftHalf ? modelData.matchesLeft : modelData.matchesRight
+        isFirstRound: index === 0
     }
 
     Picture {
@@ -57,6 +48,12 @@ Item {
         visible: Scene.BracketPanel.rounds.count > 0
         color: Theme.edgeBright
     }
+    Chip {
+        anchors { top: finalMatch.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        text: "فینال"
+        tint: Theme.gold
+        filled: true
+    }
     BracketMatchUI {
         id: finalMatch
 
@@ -73,6 +70,12 @@ Item {
         size: 144
         key: Scene.CompetitionDataPanel.logo
     }
-    Half { isLeft: true }
-    Half { isLeft: false }
+    Repeater {
+        model: Scene.BracketPanel.rounds
+        delegate: Round { isLeftHalf: true }
+    }
+    Repeater {
+        model: Scene.BracketPanel.rounds
+        delegate: Round { isLeftHalf: false }
+    }
 }

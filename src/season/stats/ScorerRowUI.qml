@@ -9,7 +9,7 @@ StatsRow {
     objectName: "scorer"
 
     Picture {
-        size: row.height - Theme.gap
+        size: row.height - 10
         key: row.modelData.portrait
     }
     Column {

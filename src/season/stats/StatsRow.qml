@@ -16,7 +16,7 @@ Item {
     height: ListView.view?.rowHeight ?? 52
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
         radius: Theme.smallRadius
         color: row.isPlayer ? Qt.alpha(Theme.lime, 0.14) : Qt.alpha(Theme.well, row.modelData.rank % 2 * 0.55)
         border.color: Qt.alpha(Theme.lime, row.isPlayer ? 0.7 : 0)

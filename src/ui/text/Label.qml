@@ -49,6 +49,7 @@ Item {
         minimumPixelSize: Math.max(1, label.size * 0.6)
         horizontalAlignment: label.align === Label.Start ? Text.AlignRight
                            : label.align === Label.End ? Text.AlignLeft : Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight
     }
