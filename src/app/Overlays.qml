@@ -15,6 +15,9 @@ Item {
     // The shop.
 
     // The match.
+    Layer { view: "MatchScreen"; shown: Scene.MatchVisualManager.panel && !Scene.MatchSimulateIntro.panel }
+    Layer { view: "MatchIntro"; shown: Scene.MatchSimulateIntro.panel }
+    Layer { view: "MatchResult"; shown: Scene.MatchResultUI.panel }
 
     // Modals move into this layer, where the one opened last lies on top.
     Item {

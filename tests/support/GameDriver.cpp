@@ -164,6 +164,14 @@ void GameDriver::Wait(double seconds)
         StepFrames(std::min(frames, FramesPerLook));
 }
 
+void GameDriver::DrawFrame()
+{
+    StepFrames(1);
+    // Handed over directly, past the filter that drops such requests.
+    QEvent request(QEvent::UpdateRequest);
+    static_cast<QObject&>(Window()).event(&request);
+}
+
 void GameDriver::Sleep(TimeSpan span)
 {
     server.AdvanceClock(span);

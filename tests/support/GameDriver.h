@@ -54,6 +54,8 @@ public:
     /// Plays this much game time, frame by frame.
     void Wait(double seconds);
 
+    /// Plays one frame and draws it, as the running game does.
+    void DrawFrame();
     /// Moves both clocks at once, as when the phone sleeps.
     void Sleep(TimeSpan span);
 

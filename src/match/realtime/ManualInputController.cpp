@@ -1,0 +1,84 @@
+#include "match/realtime/ManualInputController.h"
+
+#include "engine/base/Lists.h"
+#include "match/realtime/MatchSimulatorVisual.h"
+#include "season/competitions/CompetitionTeamShell.h"
+
+namespace {
+
+constexpr double SecondsBetweenOrders = 1;
+constexpr double OrderLifetime = 1;
+constexpr float ShootCooldownSeconds = 7;
+
+bool IsValid(const ManualCommand& command)
+{
+    return command.WasHomePossession == MatchSimulatorVisual::Ins().isHomePossession &&
+           FrameLoop::Time() - command.CreationTime <= OrderLifetime;
+}
+
+} // namespace
+
+void ManualInputController::Initialize()
+{
+    view = {};
+    _pendingCommand.reset();
+    _updates.Replace(UpdateShootButtonVisibility());
+}
+
+bool ManualInputController::CanAcceptInput() const
+{
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    const bool isInPlay = sim.currentState == SimulationState::KickOff || sim.currentState == SimulationState::OpenPlay;
+    return isInPlay && sim.currentCarrier && sim.CurrentTeam().team->IsPlayer();
+}
+
+void ManualInputController::OnTeammateClicked(MatchVisualPlayer* clickedPlayer)
+{
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    const bool canReceive = Contains(sim.CurrentTeam().OnPitch(sim.currentCarrier), clickedPlayer) &&
+                            sim.ball.distanceToPoint(clickedPlayer->position) <= sim.maxPassDistance;
+    if (canReceive)
+        TryOrder(ManualActionType::PassToTarget, clickedPlayer);
+}
+
+void ManualInputController::OnShootButtonClicked()
+{
+    if (!view.isShootOnCooldown && TryOrder(ManualActionType::Shoot, nullptr))
+        _updates.Run(UpdateShootCooldown());
+}
+
+bool ManualInputController::TryOrder(ManualActionType action, MatchVisualPlayer* passTarget)
+{
+    const double now = FrameLoop::Time();
+    if (!CanAcceptInput() || now - _lastActionTime < SecondsBetweenOrders)
+        return false;
+    _pendingCommand = {action, passTarget, MatchSimulatorVisual::Ins().isHomePossession, now};
+    _lastActionTime = now;
+    return true;
+}
+
+std::optional<ManualCommand> ManualInputController::ConsumePendingCommand()
+{
+    const auto command = std::exchange(_pendingCommand, std::nullopt);
+    return command && IsValid(*command) ? command : std::nullopt;
+}
+
+const MatchVisualPlayer* ManualInputController::PendingPassTarget() const
+{
+    return _pendingCommand && IsValid(*_pendingCommand) ? _pendingCommand->PassTarget : nullptr;
+}
+
+Task<> ManualInputController::UpdateShootButtonVisibility()
+{
+    do {
+        co_await NextFrame();
+        view.shootButton = CanAcceptInput();
+    } while (!MatchSimulatorVisual::Ins().matchEnded);
+}
+
+Task<> ManualInputController::UpdateShootCooldown()
+{
+    view.isShootOnCooldown = true;
+    co_await Animate(ShootCooldownSeconds, [this](float passed) { view.shootButtonImage = passed; });
+    view.isShootOnCooldown = false;
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Velquarin
+
+// The clip, then the card of the match, then the call to the kick-off.
+Item {
+    id: intro
+
+    readonly property bool showsCard: Scene.MatchSimulateIntro.matchDataPanel
+    property bool hasShownCard: false
+
+    objectName: "matchIntro"
+    onShowsCardChanged: hasShownCard = true
+
+    InputBlocker {}
+    BackHandler { onBack: Scene.MatchSimulateIntro.OnSkipClicked() }
+    MatchIntroClip {
+        anchors.fill: parent
+        showsTitle: !intro.hasShownCard
+    }
+    Loader {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -32
+        active: intro.showsCard
+        sourceComponent: MatchIntroCard {}
+    }
+    Label {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -40
+        visible: intro.hasShownCard && !intro.showsCard
+        text: "بازی شروع می‌شود"
+        size: 72
+        bold: true
+
+        NumberAnimation on scale { running: !intro.showsCard && intro.hasShownCard; from: 0.4; to: 1; duration: 500; easing.type: Easing.OutBack }
+    }
+    Chip {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: skip.verticalCenter
+        visible: intro.hasShownCard
+        glyph: "boot"
+        text: "برای پاس دادن، روی هم‌تیمی‌ات بزن"
+        tint: Theme.text
+    }
+    Button {
+        id: skip
+
+        objectName: "skipIntro"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        text: "رد کردن"
+        onTapped: Scene.MatchSimulateIntro.OnSkipClicked()
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import Velquarin
+
+// The final score, and the statistics of both sides with the home side's on the right.
+Item {
+    id: result
+
+    readonly property int outcome: Math.sign(Scene.MatchResultUI.userMargin) + 1
+    readonly property color accent: [Theme.danger, Theme.sky, Theme.gold][outcome]
+
+    objectName: "matchResult"
+
+    component Side: Row {
+        id: side
+
+        required property var team
+        required property int goals
+
+        spacing: Theme.space
+
+        Picture { key: side.team.icon; size: 128 }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 230
+            text: side.team.name
+            size: Theme.title
+            bold: true
+            fit: true
+            align: Label.Center
+        }
+        Well {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 108
+            height: 116
+
+            Label {
+                objectName: "goals"
+                anchors.fill: parent
+                anchors.topMargin: 12
+                text: side.goals
+                size: 84
+                bold: true
+                fit: true
+                align: Label.Center
+            }
+        }
+    }
+
+    Backdrop { anchors.fill: parent }
+    InputBlocker {}
+    BackHandler { onBack: Scene.MatchResultUI.Finish() }
+    Panel {
+        id: scoreboard
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 48
+        width: 1100
+        height: 184
+        radius: 32
+        tint: Theme.blue
+        border.color: result.accent
+        border.width: 2
+
+        NumberAnimation on scale { from: 0.7; to: 1; duration: 450; easing.type: Easing.OutBack }
+        Side {
+            objectName: "homeSide"
+            x: scoreboard.width / 2 + Theme.gap
+            y: 40
+            team: Scene.MatchResultUI.homeTeam
+            goals: Scene.MatchResultUI.homeGoals
+        }
+        Side {
+            objectName: "awaySide"
+            x: scoreboard.width / 2 - Theme.gap - width
+            y: 40
+            LayoutMirroring.enabled: false
+            team: Scene.MatchResultUI.awayTeam
+            goals: Scene.MatchResultUI.awayGoals
+        }
+        Chip {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.top
+            width: 220
+            text: ["شکست", "تساوی", "پیروزی"][result.outcome]
+            size: 34
+            tint: result.accent
+            filled: true
+        }
+    }
+    Panel {
+        id: table
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: scoreboard.bottom
+        anchors.topMargin: Theme.space
+        width: scoreboard.width
+        height: 368
+
+        Grid {
+            anchors.centerIn: parent
+            rows: 6
+            flow: Grid.TopToBottom
+            columnSpacing: 64
+
+            Repeater {
+                model: Scene.MatchResultUI.rows
+
+                MatchResultRow {}
+            }
+        }
+    }
+    Button {
+        objectName: "continue"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: table.bottom
+        anchors.topMargin: Theme.space
+        width: 320
+        height: 72
+        visible: Scene.MatchResultUI.continueBtn
+        kind: Button.Primary
+        text: "ادامه"
+        onTapped: Scene.MatchResultUI.Finish()
+    }
+    Loader {
+        anchors.centerIn: scoreboard
+        active: Scene.MatchResultUI.userMargin > 0
+        sourceComponent: MatchConfetti { colors: [Theme.gold, Theme.lime, Theme.white, Theme.sky] }
+    }
+}

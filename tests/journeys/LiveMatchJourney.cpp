@@ -1,0 +1,133 @@
+#include "core/data/DataManager.h"
+#include "engine/base/Random.h"
+#include "match/realtime/MatchSystems.h"
+#include "support/Journey.h"
+#include "support/LiveMatch.h"
+
+class LiveMatchJourney : public Journey {
+protected:
+    void StartMatch(bool isKnockout = false)
+    {
+        LaunchWithClub();
+        DataManager::data->timers.firstMatch = 10;
+        Random::Seed(3);
+        LiveMatch::Start(LiveMatch::Between(LiveMatch::UserTeam(), LiveMatch::ComputerTeam(60), isKnockout));
+    }
+
+    /// The user's striker has the ball there, and the routine runs in place of what was going on.
+    void Stage(QVector2D place, const std::function<Task<>(std::stop_token)>& routine)
+    {
+        MatchSimulatorVisual& sim = Sim();
+        sim.currentState = SimulationState::Idle;
+        sim.ReplaceAction();
+        Wait(0.1);
+        sim.WinBall(sim.homeTeam.players.back());
+        sim.ball = sim.currentCarrier->position = place;
+        sim.RunInMatch(routine(sim.ActionToken()));
+    }
+
+    static MatchSimulatorVisual& Sim() { return MatchSimulatorVisual::Ins(); }
+};
+
+TEST_F(LiveMatchJourney, TheUserPassesShootsHurriesAndSkips)
+{
+    StartMatch();
+    MatchSimulatorVisual& sim = Sim();
+    // The opponents stand still in their half, and the carrier dribbles until he is told otherwise.
+    for (const MatchVisualPlayer* opponent : sim.awayTeam.players)
+        sim.awayTeam.positioning.ExcludePlayer(opponent);
+    sim.baseTackleInitiationRange = 0;
+    sim.passProbabilityMultiplier = 0;
+    LiveMatch::SkipIntro(*this);
+
+    MatchVisualPlayer* keeper = sim.homeTeam.goalkeeper;
+    sim.homeTeam.positioning.ExcludePlayer(keeper);
+    keeper->position = sim.ball - QVector2D(200, 0);
+    Wait(0.1);
+    Tap("badge0");
+    WaitUntil([&] { return sim.currentCarrier == keeper; }, "the pass back", 2);
+
+    Wait(1);
+    Tap("shoot");
+    WaitUntil([&] { return sim.stats.home.shots == 1; }, "the shot", 2);
+
+    Tap("speed");
+    See("×2");
+    EXPECT_EQ(sim.simulationSpeed, 2);
+    Tap("emoji");
+    Screenshot("match-emoji");
+    Tap("emojiItem", 2);
+    See("sentEmoji");
+    Screenshot("match-emoji-sent");
+    PressBack();
+    EXPECT_TRUE(Sees("match"));
+
+    Tap("skipMatch");
+    See("پایان بازی");
+    See("matchResult");
+    EXPECT_EQ(TextOf("homeSide/goals"), QString::number(sim.match->HomeGoal));
+    EXPECT_EQ(TextOf("awaySide/goals"), QString::number(sim.match->AwayGoal));
+    LiveMatch::CloseResult(*this);
+    EXPECT_TRUE(sim.match->IsEnded);
+    EXPECT_FALSE(Sees("match"));
+}
+
+TEST_F(LiveMatchJourney, AWholeMatchIsWatchedFromTheIntro)
+{
+    StartMatch();
+    Screenshot("match-intro-1", 1.6);
+    Screenshot("match-intro-2", 2.4);
+    See("matchCard");
+    Screenshot("match-intro-3", 1);
+    SeeNo("matchCard");
+    Screenshot("match-intro-4", 1);
+    SeeNo("matchIntro");
+    Screenshot("match-kick-off");
+    for (int shot = 1; shot <= 4; ++shot)
+        Screenshot(QString("match-play-%1").arg(shot), 3);
+
+    Tap("speed");
+    Tap("speed");
+    See("پایان نیمه", 120);
+    EXPECT_EQ(TextOf("clock"), "45:00");
+    Screenshot("match-break");
+    See("پایان بازی", 120);
+    EXPECT_EQ(TextOf("clock"), "90:00");
+    See("continue");
+    Screenshot("match-result");
+    LiveMatch::CloseResult(*this);
+}
+
+TEST_F(LiveMatchJourney, SetPiecesCardsAndGoalsAreShown)
+{
+    StartMatch(true);
+    LiveMatch::SkipIntro(*this);
+    Wait(4);
+    MatchSimulatorVisual& sim = Sim();
+    MatchSystems& systems = *sim.systems;
+
+    Stage({400, 60}, [&](auto token) { return systems.setPieceSystem.ExecuteCornerAsync({500, 300}, token); });
+    Screenshot("match-corner", 2.4);
+
+    MatchVisualPlayer* defender = sim.awayTeam.players[2];
+    Stage({400, 60}, [&](auto token) { return systems.penaltySystem.ExecutePenaltyAsync(token); });
+    sim.RunInMatch(systems.foulSystem.BookAsync(defender));
+    See(defender->PlayerData->name_fa);
+    Screenshot("match-penalty", 1.2);
+
+    const int goals = sim.score.home;
+    Stage({400, 60}, [&](auto token) { return systems.shootingSystem.GoalScoredAsync(token); });
+    See("goal");
+    Screenshot("match-goal", 0.8);
+    EXPECT_EQ(TextOf("homeSide/goals"), QString::number(goals + 1));
+    SeeNo("goal");
+    Screenshot("match-scorer");
+
+    sim.score.away = sim.score.home;
+    sim.configuredHalfDurationMinutes = sim.configuredExtraHalfDurationMinutes = 0.02f;
+    See("ضربات پنالتی", 60);
+    Screenshot("match-shootout", 3);
+    Tap("skipMatch");
+    LiveMatch::CloseResult(*this);
+    EXPECT_FALSE(sim.match->IsDraw());
+}
