@@ -30,6 +30,7 @@ Item {
     // Modals that more than one screen opens.
     Layer { view: "TOWDialog"; shown: Scene.TOWPanel.panel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
+    Layer { view: "PublicProfile"; shown: Scene.ViewUserAccountManager.panel }
     Layer { view: "ClubChooser"; shown: Scene.SwitchTeamManager.panel }
     Layer { view: "RewardedVideo"; shown: Scene.TimedAdPanel.panel }
     Layer { view: "RateDialog"; shown: Scene.AppReviewManager.rateDialog }

@@ -1,16 +1,13 @@
 #include "server/AccountChecks.h"
 
 #include "core/model/ProfileRules.h"
-#include "engine/base/Lists.h"
-#include "engine/reflect/EnumParser.h"
+#include "season/career/CompetitionListProvider.h"
 #include "season/reference/TeamDataHolder.h"
 #include "server/Refusal.h"
 
 namespace {
 
 using namespace ProfileRules;
-
-constexpr LeagueType LastPlayableLeague = LeagueType::Portugal_PrimeiraLiga;
 
 void RequireName(const QString& name, int shortest)
 {
@@ -32,7 +29,7 @@ void AccountChecks::RequireTeamName(const QString& teamName)
 
 void AccountChecks::RequireClub(const QString& teamUniqId)
 {
-    const auto playable = Filter(EnumValues<LeagueType>(), [](LeagueType type) { return type <= LastPlayableLeague; });
+    const auto playable = CompetitionListProvider::GetPlayableLeagues();
     Require(TeamDataHolder::LoadTeam(playable, teamUniqId) != nullptr, "تیم انتخاب‌شده پیدا نشد.");
 }
 

@@ -92,6 +92,8 @@ TEST_F(Journey, SettingsAreKeptAndTheAccountReopensOnItsLastTab)
     Tap("to-Account");
     Tap("tab-Settings");
     Screenshot("account-settings");
+    Tap("tab-Achievements");
+    Screenshot("account-achievements");
     Tap("tab-Social");
     PressBack();
     Tap("to-Account");

@@ -16,6 +16,7 @@
 #include "shell/contact/ProfileContactRow.h"
 #include "shell/publicprofile/LikeManager.h"
 #include "shell/publicprofile/ViewUserAccountController.h"
+#include "shell/publicprofile/ViewUserAccountManager.h"
 #include "shell/social/AppReviewManager.h"
 #include "shell/social/SocialManager.h"
 #include "shell/starter/AccountNameManager.h"
@@ -50,6 +51,7 @@ void AddAccountComponents(Scene& scene)
     scene.Add<RecoverAccountByEmailManager>();
 
     scene.Add<ViewUserAccountController>();
+    scene.Add<ViewUserAccountManager>();
     scene.Add<LikeManager>();
 
     scene.Add<SocialManager>();

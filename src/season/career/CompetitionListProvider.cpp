@@ -1,5 +1,7 @@
 #include "season/career/CompetitionListProvider.h"
 
+#include "engine/base/Lists.h"
+
 std::vector<LeagueType> CompetitionListProvider::GetOrderedLeagues()
 {
     using enum LeagueType;
@@ -21,4 +23,9 @@ std::vector<TournamentType> CompetitionListProvider::GetOrderedTournaments()
     return {FIFA_WorldCup,        FIFA_ClubWorldCup,           UEFA_ChampionsLeague,
             UEFA_EuropaLeague,    UEFA_EuropaConferenceLeague, AFC_ChampionsLeague,
             AFC_ChampionsLeague2, AFC_ChallengeLeague};
+}
+
+std::vector<LeagueType> CompetitionListProvider::GetPlayableLeagues()
+{
+    return SortedBy(GetOrderedLeagues(), std::identity());
 }

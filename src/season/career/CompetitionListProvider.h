@@ -11,4 +11,7 @@ std::vector<LeagueType> GetOrderedLeagues();
 std::vector<CupType> GetOrderedCups();
 std::vector<TournamentType> GetOrderedTournaments();
 
+/// The same leagues in the order of LeagueType, which begins in Iran.
+std::vector<LeagueType> GetPlayableLeagues();
+
 } // namespace CompetitionListProvider

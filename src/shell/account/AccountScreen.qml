@@ -10,6 +10,7 @@ Page {
         { key: "Social", text: "ارتباط با ما", view: "SocialTab" },
         { key: "AccountInfo", text: "اطلاعات حساب", view: "ContactTab" },
         { key: "Settings", text: "تنظیمات", view: "SettingsList" },
+        { key: "Achievements", text: "افتخارات", view: "CareerView" },
     ]
 
     title: "حساب کاربری"

@@ -8,7 +8,7 @@
 
 std::vector<ProfileBadgeItem_Leaderboard> ProfileBadgeManager::Badges(const GameplayStruct& data)
 {
-    return Map(CompetitionListProvider::GetOrderedLeagues(), [&](LeagueType league) {
+    return Map(CompetitionListProvider::GetPlayableLeagues(), [&](LeagueType league) {
         const auto wins = [&](const QString& period) {
             return CareerStatsMigrator::GetTrophyCount(data.offlineLeaderboard, period, EnumName(league));
         };

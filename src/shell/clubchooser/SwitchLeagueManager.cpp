@@ -7,7 +7,7 @@
 
 SwitchLeagueManager::SwitchLeagueManager()
 {
-    for (const LeagueType league : CompetitionListProvider::GetOrderedLeagues())
+    for (const LeagueType league : CompetitionListProvider::GetPlayableLeagues())
         view.list.push_back(
             {league, LeagueNameHelper::GetLeagueName(league), CompetitionLogoHolder::League(EnumName(league))});
 }
