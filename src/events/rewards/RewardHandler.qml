@@ -1,0 +1,79 @@
+import QtQuick
+import Velquarin
+
+// One reward of any kind: its picture above its caption or, with `inline`, beside it.
+Grid {
+    id: slot
+
+    // A RewardItem of a view state. Without one, the slot is hidden.
+    property var reward: null
+    // The height of the picture.
+    property real size: 72
+    property int textSize: Theme.strong
+    property bool inline: false
+    // Lets a tap on a player's card open his details.
+    property bool opensDetails: false
+
+    readonly property string look: reward?.look ?? "None"
+    readonly property string caption: {
+        if (look === "None" || look === "Special")
+            return reward?.amount ?? "";
+        const count = Number(reward.amount);
+        if (look === "Resource")
+            return Scene.TextFormat.Grouped(count);
+        if (count > 1)
+            return `انتخاب از ${count}`;
+        return look === "Player" ? reward.playerCardController.playerName : reward.staff.staffName;
+    }
+
+    objectName: "reward"
+    visible: look !== "None"
+    columns: inline ? 2 : 1
+    columnSpacing: Theme.gap
+    horizontalItemAlignment: Grid.AlignHCenter
+    verticalItemAlignment: Grid.AlignVCenter
+
+    Loader {
+        sourceComponent: slot.look === "Player" ? card : slot.look === "Staff" ? badge : icon
+    }
+
+    Label {
+        objectName: "amount"
+        width: Math.min(implicitWidth, Math.max(140, 2 * slot.size))
+        text: slot.caption
+        size: slot.look === "Resource" ? slot.textSize : Math.min(slot.textSize, Theme.body)
+        bold: true
+        fit: true
+    }
+
+    Component {
+        id: icon
+
+        WebPicture {
+            size: slot.size
+            address: slot.reward?.iconUrl ?? ""
+            fallback: slot.reward?.icon ?? ""
+        }
+    }
+
+    Component {
+        id: card
+
+        PlayerCardController {
+            width: slot.size / 1.4
+            card: slot.reward?.playerCardController ?? null
+            isPlayer: false
+            opensDetails: slot.opensDetails
+        }
+    }
+
+    Component {
+        id: badge
+
+        StaffSmallItem {
+            size: slot.size
+            member: slot.reward?.staff ?? null
+            showsName: false
+        }
+    }
+}
