@@ -5,7 +5,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from art import competitions, copies, crests, effects, music, player_cards, portraits
+from art import competitions, copies, crests, effects, music, player_cards, portraits, tactics
 from art.pipeline import Step, run
 from world.files import CONTENT, ContentError, read_json
 
@@ -32,6 +32,7 @@ def drawing_steps(out: Path) -> list[Step]:
         Step("crests", badges + code("crests"), crests.build, (colors,)),
         Step("competitions", badges + code("competitions", "trophies"), competitions.build),
         Step("cards", code("svg", "player_cards"), player_cards.build),
+        Step("tactics", code("svg", "tactics"), tactics.build),
         Step("players", people, portraits.players, (read_json(out / "portraits.json"), colors)),
         Step("staff", people, portraits.staff, (section("staff"), colors)),
     ]

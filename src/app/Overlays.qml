@@ -29,6 +29,9 @@ Item {
 
     // Modals that more than one screen opens.
     Layer { view: "TOWDialog"; shown: Scene.TOWPanel.panel }
+    Layer { view: "PlayerDetailsSheet"; shown: Scene.PlayerDetailsManager.panel }
+    Layer { view: "SellPlayerDialog"; shown: Scene.SellPlayerManager.panel }
+    Layer { view: "StatsViewerDialog"; shown: Scene.StatsViewer.panel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
     Layer { view: "PublicProfile"; shown: Scene.ViewUserAccountManager.panel }
     Layer { view: "ClubChooser"; shown: Scene.SwitchTeamManager.panel }

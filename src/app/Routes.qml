@@ -7,6 +7,7 @@ QtObject {
     // For each CanvasType: its `view`, the screen that going `back` leads to, and `bare` if it has no header.
     readonly property var table: ({
         Home: { view: "Home" },
+        Formation: { view: "GamePlanScreen", back: "Home" },
         Starter: { view: "Starter", bare: true },
         Account: { view: "AccountScreen", back: "Home" },
         Settings: { view: "SettingsScreen", back: "Home" },

@@ -67,12 +67,19 @@ LOOKS = {
 
 
 def ground(look: Look) -> str:
+    shade = "".join(
+        svg.element("stop", offset=offset, stop_color=look.ground[-1], stop_opacity=opacity)
+        for offset, opacity in ((0.1, 0.6), (0.6, 0))
+    )
     return svg.document(
         WIDTH,
         HEIGHT,
         svg.gradient("ground", *look.ground, look.ground[-1]),
         svg.path(SHAPE, "url(#ground)"),
         look.pattern(),
+        # Shades the side where the overall stands, so that white reads on every ground.
+        svg.element("defs", svg.element("linearGradient", shade, id="shade")),
+        svg.path(SHAPE, "url(#shade)"),
         svg.line(INNER_LINE, look.edge[0], 1.2, 0.45),
     )
 

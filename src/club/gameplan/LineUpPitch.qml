@@ -13,7 +13,7 @@ PitchGrass {
         isPlayer: false
     }
 
-    // The largest size at which no two cards overlap: see Formation::CardWidth and CardHeight.
+    // The largest size at which no two cards overlap: Formation::CardWidth and CardHeight.
     readonly property int cardWidth: Math.min(width * 0.1, height * 0.3 / 1.4)
 
     Repeater {

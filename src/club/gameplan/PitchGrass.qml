@@ -40,7 +40,7 @@ Rectangle {
 
         Marking { width: field.width; height: field.height }
         Marking { anchors.horizontalCenter: parent.horizontalCenter; width: pitch.lineWidth; height: field.height }
-        Marking { anchors.horizontalCenter: parent.horizontalCenter; width: height; height: field.height * 0.3; radius: width / 2 }
+        Marking { x: (field.width - width) / 2; width: height; height: field.height * 0.3; radius: width / 2 }
         Marking { width: field.width * 0.155; height: field.height * 0.6 }
         Marking { width: field.width * 0.055; height: field.height * 0.28 }
         Marking { anchors.right: parent.right; width: field.width * 0.155; height: field.height * 0.6 }

@@ -18,3 +18,19 @@ CampaignCollectionItem& CampaignDto::RecordIn(Campaign& progress) const
         return *record;
     return progress.items.emplace_back(CampaignCollectionItem{.campaignId = campaignId});
 }
+
+CampaignReportReply CampaignDto::Advance(Campaign& progress, int amount, DateTime now) const
+{
+    if (!IsRunning(now))
+        return {};
+    CampaignCollectionItem& record = RecordIn(progress);
+    const StepDto* step = OpenStep(record.progression, now);
+    if (!step)
+        return {};
+
+    const bool isCompleted = amount >= step->condition.target - record.conditionTarget;
+    record.conditionTarget = isCompleted ? 0 : record.conditionTarget + amount;
+    if (isCompleted)
+        ++record.progression;
+    return {true, isCompleted, record.progression, record.conditionTarget};
+}

@@ -21,6 +21,9 @@ struct StepDto {
     std::optional<RewardDto> reward_vip;
 };
 
+/// The reply to a report: accepted, step completed, the steps completed, and the progress in the current step.
+using CampaignReportReply = std::tuple<bool, bool, int, int>;
+
 /// A chain of steps that open day by day and are completed in order.
 struct CampaignDto {
     QString campaignId;
@@ -45,10 +48,10 @@ struct CampaignDto {
 
     /// The user's progress in this campaign, which is added when there is none yet.
     CampaignCollectionItem& RecordIn(Campaign& progress) const;
-};
 
-/// The reply to a report: accepted, step completed, the steps completed, and the progress in the current step.
-using CampaignReportReply = std::tuple<bool, bool, int, int>;
+    /// Adds to the open step, if there is one. What goes beyond its target does not carry over to the next.
+    CampaignReportReply Advance(Campaign& progress, int amount, DateTime now) const;
+};
 
 BOOST_DESCRIBE_STRUCT(ConditionDto, (), (type, target, playerType, formationId, tacticId, amount))
 BOOST_DESCRIBE_STRUCT(StepDto, (), (condition, reward, reward_vip))

@@ -5,6 +5,8 @@ void AddAllHandlers(HandlerTable& table)
     AddStartupHandlers(table);
     AddRegistrationHandlers(table);
     AddAccountHandlers(table);
+    AddSquadHandlers(table);
+    AddCampaignProgressHandlers(table);
     AddProfileHandlers(table);
     AddContactHandlers(table);
     AddRecoveryHandlers(table);

@@ -32,7 +32,10 @@ Item {
             HomeTile {
                 canvasType: "Formation"
                 title: "ترکیب تیم"
+                note: "قدرت " + Scene.FormationOverall.overallPower
                 tint: Theme.blue
+
+                BestCardsFan { anchors.fill: parent }
             }
             HomeTile {
                 canvasType: "Pack"

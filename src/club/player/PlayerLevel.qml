@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+// The details screen's level, experience and way to the reachable overall, with the buttons that buy experience.
+Panel {
+    id: level
+
+    readonly property var details: Scene.PlayerDetailsManager
+
+    component Reading: RowLayout {
+        property alias caption: captionLabel.text
+        property alias text: figure.text
+
+        spacing: Theme.gap
+
+        Label {
+            id: captionLabel
+            color: Theme.quiet
+        }
+
+        Label {
+            id: figure
+            size: Theme.strong
+            bold: true
+            markup: true
+        }
+    }
+
+    implicitHeight: column.implicitHeight + 2 * Theme.space
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Theme.space
+        spacing: Theme.gap
+
+        RowLayout {
+            Reading { objectName: "level"; caption: "سطح"; text: level.details.currentLevel }
+            Item { Layout.fillWidth: true }
+            Reading { objectName: "xp"; caption: "تجربه"; text: level.details.currentXp }
+        }
+
+        ProgressBar {
+            Layout.fillWidth: true
+            value: level.details.overallFill
+
+            Behavior on value {
+                NumberAnimation { duration: Theme.fade }
+            }
+        }
+
+        RowLayout {
+            Reading { caption: "قدرت"; text: level.details.currentOverall.upgradedOverall }
+            Item { Layout.fillWidth: true }
+            Reading { caption: "حداکثر قدرت"; text: level.details.playerMaxOverall }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: level.details.isPlayer
+            text: level.details.canUpgrade ? "تمرین: هر توکن، یک تجربه" : "به بالاترین سطح رسیده است"
+            color: level.details.canUpgrade ? Theme.lime : Theme.gold
+            bold: true
+            align: Label.Center
+        }
+
+        RowLayout {
+            visible: level.details.isPlayer
+            enabled: level.details.canUpgrade
+            spacing: Theme.gap
+
+            Repeater {
+                model: level.details.trainingButton
+
+                Button {
+                    required property int modelData
+
+                    objectName: "train-" + modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    kind: Button.Primary
+                    priceType: "TToken"
+                    price: modelData
+                    Accessible.name: "تمرین " + modelData
+                    onTapped: level.details.UpgradePlayer(modelData)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,220 @@
+#include "club/gameplan/GamePlanSquadManager.h"
+#include "club/gameplan/OverallBadges.h"
+#include "club/player/PlayerCardOpenDetails.h"
+#include "club/player/StatsViewer.h"
+#include "club/squad/SquadPrices.h"
+#include "club/squad/SquadRules.h"
+#include "club/staff/StaffCatalogue.h"
+#include "core/data/DataManager.h"
+#include "core/data/DataManager_Squad.h"
+#include "core/data/DataManager_Staff.h"
+#include "core/players/BoosterManager.h"
+#include "core/players/PlayersHolder.h"
+#include "support/Controls.h"
+#include "support/Journey.h"
+#include "support/Printers.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class LineUp : public Journey {
+protected:
+    static PlayerPtr At(int place) { return *FindBy(Owned().players, &Player::formationPosition, place); }
+    static QString CardAt(int place) { return "card-" + QString::number(At(place)->uid); }
+    static const Squad& Owned() { return DataManager::data->squad; }
+    static const Resources& Wallet() { return DataManager::data->res; }
+
+    /// All that the line-up screen can change.
+    static QString Plan()
+    {
+        return Json::Write(std::tuple{DataManager_Squad::GetServerPlayer(), DataManager::data->team, Wallet().coin,
+                                      Wallet().t_token, Owned().SquadOverall()});
+    }
+
+    void OpenLineUp(const std::function<void(Account&)>& prepare = {})
+    {
+        LaunchWithClub([&](Account& account) {
+            account.res->coin = 5000;
+            account.res->t_token = 300;
+            for (PlayerStruct& card : account.squad->players)
+                card.stamina = 60;
+            if (prepare)
+                prepare(account);
+        });
+        Tap("to-Formation");
+        Wait(0.5);
+    }
+
+    void ChooseFormation(const QString& name)
+    {
+        Tap("formation");
+        Tap(name);
+        SeeNo("formations");
+    }
+};
+
+/// Cards of every rarity in the eleven, some of them marked, a long bench and a head coach.
+void MakeRich(Account& account)
+{
+    std::vector<PlayerStruct>& cards = account.squad->players;
+    for (PlayerStruct& card : cards) {
+        const int place = card.formationPosition;
+        const PlayerQuery query{.playerType = static_cast<PlayerType>((place + 1) % 6),
+                                .pos = Player::FromServer(card)->MainPosition(),
+                                .forcePos = true};
+        card.id = PlayersHolder::GetRandomPlayers(1, query).at(0)->id;
+        card.level = 2 * place;
+        card.stamina = 100 - 6 * place;
+        card.injury = place == 3 ? 2 : 0;
+        card.yellowCard = place == 5 ? 2 : 0;
+        card.redCard = place == 12 ? 1 : 0;
+    }
+    for (int place = Count(cards); place < 28; ++place)
+        cards.push_back(
+            {.uid = place, .id = PlayersHolder::All()[place * 97]->id, .stamina = 100, .formationPosition = place});
+    const QString coach = StaffCatalogue::Headcoaches[4].id;
+    account.staff->headCoach = {coach, {{{coach, 1}}}};
+}
+
+TEST_F(LineUp, EveryChangeIsPaidForOnceAndSurvivesARestart)
+{
+    OpenLineUp();
+    Screenshot("lineup-new-club");
+    const PlayerPtr substitute = At(16);
+    Drag(CardAt(16), CardAt(10));
+    WaitUntil([&] { return substitute->formationPosition == 10; }, "the substitution");
+
+    ChooseFormation("C_532");
+    EXPECT_LT(At(3)->BoardOverall(), At(3)->Overall());
+    EXPECT_TRUE(TextOf(CardAt(3)).startsWith(QString::number(At(3)->BoardOverall()) + " CB"));
+    Tap("tactic");
+    Screenshot("tactic-chooser");
+    Tap("Pressing");
+    SeeNo("tactics");
+    EXPECT_EQ(TextOf("tactic"), "تاکتیک پرس");
+
+    Tap(CardAt(10));
+    DoubleTap("train-50");
+    WaitUntil([] { return Wallet().t_token == 250; }, "the training");
+    EXPECT_EQ(At(10)->level, 2);
+    DoubleTap("refill");
+    WaitUntil([] { return Wallet().coin == 5000 - 79; }, "the refill");
+    SeeNo("refill");
+    Tap("details/back");
+
+    Tap("refill-all");
+    EXPECT_EQ(TextOf("price"), "790");
+    Tap("confirm");
+    See("تیم سرحال است");
+
+    const int price = SquadPrices::Sale(At(13)->Overall(), At(13)->cardType);
+    Tap(CardAt(13));
+    Tap("sell");
+    See(QString(">%1<").arg(price));
+    Screenshot("sell-player");
+    DoubleTap("sale/confirm");
+    SeeNo("details");
+    EXPECT_EQ(Wallet().coin, 5000 - 79 - 790 + price);
+
+    Tap(CardAt(14));
+    Tap("sell");
+    Tap("sale/confirm");
+    See("امکان فروش بازیکن وجود ندارد.");
+
+    const QString plan = Plan();
+    Restart();
+    EXPECT_EQ(Plan(), plan);
+    EXPECT_EQ(Owned().players.size(), 16u);
+}
+
+TEST_F(LineUp, WhatTheServerRefusesOrNeverHearsChangesNothing)
+{
+    OpenLineUp();
+    const QString plan = Plan();
+    server.Edit([](Account& account) {
+        for (PlayerStruct& card : account.squad->players)
+            ++card.uid;
+    });
+    Drag(CardAt(12), CardAt(1));
+    See(SquadRules::NotOwnedMessage);
+    Tap(CardAt(1));
+    for (const char* control : {"train-10", "refill", "sell", "sale/confirm", "sale/cancel", "details/back"})
+        Tap(control);
+
+    serverProcess.Stop();
+    Tap("formation");
+    Tap("B_442");
+    Wait(30);
+    EXPECT_TRUE(Sees("formations"));
+    EXPECT_EQ(Plan(), plan);
+}
+
+TEST_F(LineUp, SwipingTheBenchScrollsItAndDraggingOutOfItMovesACard)
+{
+    OpenLineUp(MakeRich);
+    const QString plan = Plan();
+    const QPoint start = Controls::Centre(Find(CardAt(15)));
+    DragBetween(start, start + QPoint(0, -90));
+    Wait(1);
+    EXPECT_FALSE(Sees("dragged-card"));
+    DragBetween(start, start + QPoint(300, 4));
+    Wait(2);
+    EXPECT_FALSE(Sees("details"));
+    EXPECT_EQ(Plan(), plan);
+
+    const PlayerPtr substitute = At(24);
+    ASSERT_TRUE(Controls::IsReachable(Find(CardAt(24))));
+    Drag(CardAt(24), CardAt(7));
+    WaitUntil([&] { return substitute->formationPosition == 7; }, "the substitution");
+}
+
+TEST_F(LineUp, AnExpiredHeadCoachLeavesWithHisBoost)
+{
+    OpenLineUp(MakeRich);
+    See("coach-boost");
+    StaffItem& slot = DataManager::data->facility.staff.headCoach;
+    slot.list.SetValue(slot.current, 0);
+    DataManager_Staff::UseStaff();
+    See("قرارداد شما با  " + StaffCatalogue::Headcoaches[4].name_fa);
+    SeeNo("coach-boost");
+    EXPECT_TRUE(server.Stored().staff->headCoach.IsDefault());
+}
+
+TEST_F(LineUp, ShowsEveryRarityInSeveralFormationsAndOffersNothingForAStranger)
+{
+    OpenLineUp(MakeRich);
+    Screenshot("lineup");
+    for (const QString formation : {"A_361A", "D_424D", "A_352D"}) {
+        ChooseFormation(formation);
+        Screenshot("lineup-" + formation);
+    }
+    Tap("formation");
+    Screenshot("formation-chooser");
+    PressBack();
+    for (int place = 5; place <= 10; ++place) {
+        Tap(CardAt(place));
+        Screenshot("details-" + At(place)->cardType, 1);
+        PressBack();
+    }
+
+    PlayerCardOpenDetails::Ins().OnPointerClick("", true);
+    Wait(0.1);
+    EXPECT_FALSE(Sees("details"));
+    const PlayerRecord stranger = PlayersHolder::AtPosition(PlayerPositions::GK).front();
+    PlayerCardOpenDetails::Ins().OnPointerClick(PlayerCardController::Of(*stranger).playerData, true);
+    Screenshot("details-stranger", 1);
+    for (const char* control : {"sell", "refill", "train-10", "record"})
+        EXPECT_FALSE(Sees(control)) << control;
+
+    const BoosterDto& booster = BoosterManager::Data[1];
+    StatsViewer::Ins().Initialize(At(0), InputStatsType::Booster, booster.stats, booster.name, true, true, 0,
+                                  booster.target_positions);
+    Screenshot("stats-viewer");
+    Tap("accept");
+    PressBack();
+    Tap("to-Home");
+    Screenshot("home-with-cards");
+}
+
+} // namespace
