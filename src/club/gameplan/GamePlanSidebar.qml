@@ -35,6 +35,7 @@ ColumnLayout {
             member: Scene.HeadcoachManager.member
             size: 60
             showsName: false
+            opacity: Scene.HeadcoachManager.onDuty ? 1 : 0.35
         }
 
         Rectangle {

@@ -10,7 +10,7 @@ Shape {
     // A UIRadarChartPro of a view state.
     required property var chart
     readonly property real labelDistance: 26
-    readonly property real radius: Math.min(width / 2 - 64, height / 2 - 48)
+    readonly property real radius: Math.min(width / 2 - 76, height / 2 - 48)
     readonly property int gridLevels: 3
     property real animationT: 1
 
