@@ -64,7 +64,10 @@ protected:
         root.reset(component.create());
     }
 
-    QVariant Evaluate(const QString& script) { return QQmlExpression(qmlContext(root.get()), root.get(), script).evaluate(); }
+    QVariant Evaluate(const QString& script)
+    {
+        return QQmlExpression(qmlContext(root.get()), root.get(), script).evaluate();
+    }
 
     Scene scene;
     BridgeSample& sample = scene.Add<BridgeSample>();
