@@ -2,6 +2,8 @@
 
 #include "engine/base/Files.h"
 
+#include <QList>
+
 #include <unistd.h>
 
 namespace {

@@ -51,7 +51,7 @@ QStringList GameProcess::Warnings()
 bool GameProcess::Await(const std::function<bool()>& condition)
 {
     constexpr int PollMilliseconds = 20;
-    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
     while (!condition()) {
         if (deadline.hasExpired() || _process.state() == QProcess::NotRunning)
             return false;
