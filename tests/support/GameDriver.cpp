@@ -145,6 +145,11 @@ void GameDriver::DragBetween(QPoint from, QPoint to)
 void GameDriver::Type(const QString& name, const QString& text)
 {
     Tap(name);
+    TypeText(text);
+}
+
+void GameDriver::TypeText(const QString& text)
+{
     QTest::keySequence(&Window(), QKeySequence::SelectAll);
     QTest::keyClick(&Window(), Qt::Key_Backspace);
     for (const QChar character : text)

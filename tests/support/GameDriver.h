@@ -49,6 +49,9 @@ public:
     /// Replaces the text of a field.
     void Type(const QString& name, const QString& text);
 
+    /// The same for the field that has the focus.
+    void TypeText(const QString& text);
+
     void PressBack();
 
     /// Plays this much game time, frame by frame.
