@@ -28,6 +28,9 @@ Item {
     }
 
     // Modals that more than one screen opens.
+    Layer { view: "FinishDialog"; shown: Scene.CompetitionFinishRewards.panel }
+    Layer { view: "ExperienceDialog"; shown: Scene.MatchSquadExpManager.panel }
+    Layer { view: "EnergyDialog"; shown: Scene.BuyEnergyManager.lowEnergyPanel }
     Layer { view: "TOWDialog"; shown: Scene.TOWPanel.panel }
     Layer { view: "PlayerDetailsSheet"; shown: Scene.PlayerDetailsManager.panel }
     Layer { view: "SellPlayerDialog"; shown: Scene.SellPlayerManager.panel }

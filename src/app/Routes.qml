@@ -8,6 +8,7 @@ QtObject {
     readonly property var table: ({
         Home: { view: "Home" },
         Formation: { view: "GamePlanScreen", back: "Home" },
+        Compotiton: { view: "CompetitionScreen", back: "Home" },
         Starter: { view: "Starter", bare: true },
         Account: { view: "AccountScreen", back: "Home" },
         Settings: { view: "SettingsScreen", back: "Home" },

@@ -5,6 +5,8 @@
 
 #include <map>
 
+struct PlayedMatch;
+
 /// Who may send a request.
 enum class Access {
     /// A registered account that is not restricted.
@@ -35,6 +37,8 @@ public:
 
     /// Raised for a new account, and whenever an account is about to be sent whole: bring it up to date here.
     Event<Call&, Account&> OnAccountRead;
+    /// Raised once for each season match, after it has been booked on the account.
+    Event<Call&, Account&, const PlayedMatch&> OnMatchPlayed;
 
     /// Raised when a recovery has given an account another device id: replace the former one wherever it is stored.
     Event<Call&, Account&, const QString&> OnAccountMoved;

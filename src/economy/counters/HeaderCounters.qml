@@ -8,6 +8,8 @@ Row {
     ResourceCounter {
         type: "Energy"
         visible: Scene.ResourceManager.energyObj
+        buyable: true
+        onTapped: Scene.BuyEnergyManager.Open()
     }
     ResourceCounter {
         type: "AnalyzeToken"

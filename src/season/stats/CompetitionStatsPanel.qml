@@ -73,6 +73,8 @@ Item {
             }
             StatsCard {
                 section: "assists"
+                // A narrow panel leaves it to the scorers' sheet.
+                visible: panel.width > 1000
                 title: "پاسورهای برتر"
                 emptyText: "هنوز پاس گلی داده نشده است"
                 rows: Scene.AssistProvidersPanel.rows

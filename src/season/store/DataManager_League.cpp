@@ -4,8 +4,10 @@
 #include "engine/binary/BinaryWriter.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tasks/Wait.h"
+#include "net/requests/Requests.h"
 #include "season/LeagueEvents.h"
 #include "season/store/CompetitionSerializer.h"
+#include "season/store/ServerCompetitionsResponse.h"
 
 Competitions DataManager_League::ActiveCompetitions()
 {
@@ -23,6 +25,49 @@ std::shared_ptr<Competition> DataManager_League::FindLeague()
 void DataManager_League::ResetAllCompetition()
 {
     Ins()._activeCompetitions.clear();
+}
+
+void DataManager_League::ReplaceAll(const Competitions& competitions)
+{
+    ResetAllCompetition();
+    for (const auto& competition : competitions)
+        Ins()._activeCompetitions[competition->Id] = competition;
+    SaveLocal();
+    LeagueEvents::OnCompetitionsChanged.Raise();
+}
+
+Task<bool> DataManager_League::LoadActiveCompetitionsFromLocal()
+{
+    ResetAllCompetition();
+    const auto answer = co_await RequestToGetCompetition::RequestJson("");
+    if (!answer || *answer == NoLeague)
+        co_return answer.has_value();
+    try {
+        const auto season = Json::Read<ServerCompetitionsResponse>(*answer);
+        ReplaceAll(
+            Map(season.competitions, [](const auto& entry) { return CompetitionSerializer::Unpack(entry.second); }));
+        // Only now: the date of a new round depends on the stored league.
+        for (const auto& competition : ActiveCompetitions())
+            competition->TryAdvance();
+    } catch (const Error& error) {
+        qWarning("The stored season cannot be read: %s", error.what());
+        ResetAllCompetition();
+        co_return false;
+    }
+    SaveLocal();
+    co_return true;
+}
+
+void DataManager_League::SyncAllTeamIds(const QString& newTeamId)
+{
+    bool hasChanged = false;
+    for (const auto& competition : ActiveCompetitions()) {
+        const auto user = competition->GetUserTeamShell();
+        if (user && !competition->IsFifaWorldCup())
+            hasChanged |= std::exchange(user->TeamId, newTeamId) != newTeamId;
+    }
+    if (hasChanged)
+        SaveLocal();
 }
 
 Task<bool> DataManager_League::CreateCompetition(std::shared_ptr<Competition> competition)

@@ -17,6 +17,13 @@ public:
     static std::shared_ptr<Competition> FindLeague();
 
     static void ResetAllCompetition();
+    /// Puts these in the place of all that it holds.
+    static void ReplaceAll(const Competitions& competitions);
+    /// Empties the store and fills it from the server. False, with the store left empty, when the season could not
+    /// be fetched or read; having no season is a success.
+    static Task<bool> LoadActiveCompetitionsFromLocal();
+    /// Gives the user's team that club, except at the World Cup, where it is a country.
+    static void SyncAllTeamIds(const QString& newTeamId);
 
     /// Both store the competition a frame later, in the place of any with its id.
     static Task<bool> CreateCompetition(std::shared_ptr<Competition> competition);

@@ -7,6 +7,8 @@ void AddAllHandlers(HandlerTable& table)
     AddAccountHandlers(table);
     AddSquadHandlers(table);
     AddCampaignProgressHandlers(table);
+    AddSeasonHandlers(table);
+    AddEnergyHandlers(table);
     AddProfileHandlers(table);
     AddContactHandlers(table);
     AddRecoveryHandlers(table);

@@ -10,6 +10,8 @@ void AddRegistrationHandlers(HandlerTable& table);
 void AddAccountHandlers(HandlerTable& table);
 void AddSquadHandlers(HandlerTable& table);
 void AddCampaignProgressHandlers(HandlerTable& table);
+void AddSeasonHandlers(HandlerTable& table);
+void AddEnergyHandlers(HandlerTable& table);
 void AddProfileHandlers(HandlerTable& table);
 void AddContactHandlers(HandlerTable& table);
 void AddRecoveryHandlers(HandlerTable& table);

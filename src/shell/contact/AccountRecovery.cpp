@@ -2,9 +2,9 @@
 
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
-#include "engine/platform/Preferences.h"
 #include "net/records/CodeProof.h"
 #include "net/requests/Requests.h"
+#include "season/flow/UnsettledDay.h"
 #include "shell/notices/LocalNotificationManager.h"
 
 Task<> AccountRecovery::SendCode()
@@ -28,8 +28,7 @@ Task<> AccountRecovery::Verify()
         co_return;
 
     // A match day that the former account left unsettled must not be played on this one.
-    Preferences::DeleteKey("CompetitionCheckDone");
-    Preferences::DeleteKey("CompetitionCheckDone2");
+    UnsettledDay::Clear();
     Utilities::RestartGame();
 }
 

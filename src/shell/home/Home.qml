@@ -22,12 +22,10 @@ Item {
         RowLayout {
             spacing: Theme.space
 
-            HomeTile {
-                share: 2.1
-                canvasType: "Compotiton"
-                title: "مسابقه"
-                picture: "art/ball"
-                onTapped: Scene.StarterAnalyticsLogger.LogMatchButtonClick()
+            NextMatchTile {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 210
             }
             HomeTile {
                 canvasType: "Formation"

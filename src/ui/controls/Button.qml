@@ -18,9 +18,9 @@ TapArea {
     property real radius: Theme.smallRadius + 2
 
     readonly property int look: enabled ? kind : Button.Secondary
-    readonly property color base: [Theme.panelTop, Theme.lime, Theme.gold, Qt.darker(Theme.danger, 1.3)][look]
+    property color base: [Theme.panelTop, Theme.lime, Theme.gold, Qt.darker(Theme.danger, 1.3)][look]
     readonly property bool isBright: look === Button.Primary || look === Button.Gold
-    readonly property color foreground: isBright ? Theme.ink : Theme.text
+    property color foreground: isBright ? Theme.ink : Theme.text
 
     implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.margin)
     implicitHeight: Theme.touch

@@ -1,0 +1,165 @@
+#include "season/flow/SeasonManager.h"
+
+#include "core/config/GameValues.h"
+#include "core/data/DataManager.h"
+#include "core/data/ResourceCollectAnimator.h"
+#include "economy/energy/BuyEnergyManager.h"
+#include "engine/tasks/Wait.h"
+#include "engine/text/Markup.h"
+#include "match/screens/MatchResultUI.h"
+#include "season/LeagueEvents.h"
+#include "season/aftermatch/CompetitionPlayerStuffAfterMatch.h"
+#include "season/flow/MatchDayRun.h"
+#include "season/flow/NationalTeamSelector.h"
+#include "season/flow/NewSeason.h"
+#include "season/flow/UnsettledDay.h"
+#include "season/reference/TeamDisplayHelper.h"
+#include "season/store/DataManager_League.h"
+#include "shell/navigation/CanvasManager.h"
+#include "shell/notices/LocalNotificationManager.h"
+#include "shell/startup/DisconnectPanel.h"
+#include "shell/startup/LoadingPanel.h"
+
+namespace {
+
+std::optional<ScheduledMatch> FirstUserMatch(const std::vector<ScheduledMatch>& matches)
+{
+    const auto* found = FindIf(matches, [](const auto& match) { return !match.IsPlayed() && match.IsPlayer(); });
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+/// A day that was settled without the pitch has no result panel to tell its score.
+void TellResult(const ScheduledMatch& match)
+{
+    const auto side = [&](const QString& teamUniqueId, int goals) {
+        return Markup::Escape(TeamDisplayHelper::GetTeamName(match.Competition.get(), teamUniqueId)) + " " +
+               QString::number(goals);
+    };
+    const CompactMatchData& result = *match.MatchData;
+    LocalNotificationManager::Ins().Success("نتیجه مسابقه ناتمام شما: " + side(result.HomeId, result.HomeGoal) + "، " +
+                                            side(result.AwayId, result.AwayGoal));
+}
+
+} // namespace
+
+SeasonManager::SeasonManager()
+{
+    Listen(DataManager::OnAccountLoaded, &SeasonManager::LoadSeason);
+    Listen(DataManager::OnReciveTeam, [](const Team& team) { DataManager_League::SyncAllTeamIds(team.teamUniqId); });
+    Listen(LeagueEvents::OnSelectLeague, &SeasonManager::StartNewSeason);
+    Listen(MatchResultUI::OnFinished, &SeasonManager::FinishMatch);
+}
+
+void SeasonManager::LoadSeason()
+{
+    _flow.Replace(LoadOrCreateSeason());
+}
+
+Task<> SeasonManager::LoadOrCreateSeason()
+{
+    _hasRewardsToShow = false;
+    Calendar.Build({});
+    if (!co_await DataManager_League::LoadActiveCompetitionsFromLocal()) {
+        DisconnectPanel::Ins().ActivePanel();
+        co_return;
+    }
+    // The server's copy knows nothing of a club switch since the last match.
+    DataManager_League::SyncAllTeamIds(DataManager::data->team.teamUniqId);
+    AnnounceSeason();
+
+    const auto next = NextUserMatch();
+    if (next && UnsettledDay::IsMarked(*next))
+        co_await Play(*next);
+    else
+        UnsettledDay::Clear();
+}
+
+void SeasonManager::StartNewSeason(LeagueType selectedLeague)
+{
+    if (!IsBusy())
+        _flow.Run(StartNewSeasonAsync(selectedLeague));
+}
+
+Task<> SeasonManager::StartNewSeasonAsync(LeagueType selectedLeague)
+{
+    try {
+        if (GameValues::Get().activeOfflineLeague && !co_await NationalTeamSelector::Ins().Ask())
+            co_return;
+        LoadingPanel::Ins().Active();
+        co_await NewSeason::Create(selectedLeague);
+    } catch (const std::exception& error) {
+        qWarning("A season could not be made: %s", error.what());
+        LoadingPanel::Ins().Deactive();
+        LocalNotificationManager::Ins().Error("شروع فصل جدید ممکن نشد. لطفاً دوباره تلاش کنید.");
+        co_return;
+    }
+
+    UnsettledDay::Clear();
+    co_await CompetitionPlayerStuffAfterMatch::SaveLeague();
+    AnnounceSeason();
+    CanvasManager::Ins().SwitchCanvas(mainCanvas);
+    LoadingPanel::Ins().Deactive();
+}
+
+void SeasonManager::PlayMatchDay(const CalendarDay& day)
+{
+    const auto userMatch = FirstUserMatch(day.Matches);
+    if (userMatch && !IsBusy())
+        _flow.Run(Play(*userMatch));
+}
+
+Task<> SeasonManager::Play(ScheduledMatch userMatch)
+{
+    if (!BuyEnergyManager::Ins().Check(GameValues::Get().offlineLeagueEnergyCost))
+        co_return;
+    const bool isResumed = UnsettledDay::IsMarked(userMatch);
+
+    MatchDayRun day(userMatch);
+    try {
+        _hasRewardsToShow = co_await day.Play();
+    } catch (const std::exception& error) {
+        qWarning("A match day could not be settled: %s", error.what());
+        _hasRewardsToShow = false;
+    }
+    _finishedComp = day.finishedComp;
+    RebuildCalendar();
+
+    if (!_hasRewardsToShow) {
+        // The device is now ahead of the server. Trying again loads the account, and so resumes the day.
+        DisconnectPanel::Ins().ActivePanel();
+    } else if (isResumed) {
+        TellResult(userMatch);
+        ShowRewards();
+    }
+}
+
+Task<> SeasonManager::FinishMatch()
+{
+    co_await WaitUntil([this] { return !IsBusy(); });
+    ShowRewards();
+}
+
+void SeasonManager::ShowRewards()
+{
+    if (!std::exchange(_hasRewardsToShow, false))
+        return;
+    ResourceCollectAnimator::Ins().ProcessResources();
+    LeagueEvents::OnCompetitionFinished.Raise(_finishedComp);
+}
+
+std::optional<ScheduledMatch> SeasonManager::NextUserMatch() const
+{
+    return FirstUserMatch(Calendar.GetAllMatches());
+}
+
+void SeasonManager::AnnounceSeason()
+{
+    LeagueEvents::OnSeasonLoaded.Raise(!DataManager_League::ActiveCompetitions().empty());
+    RebuildCalendar();
+}
+
+void SeasonManager::RebuildCalendar()
+{
+    Calendar.Build(DataManager_League::ActiveCompetitions());
+    LeagueEvents::OnCalendarUpdated.Raise(Calendar);
+}

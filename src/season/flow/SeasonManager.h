@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/SceneSingleton.h"
+#include "season/calendar/SeasonCalendar.h"
+#include "shell/navigation/CanvasType.h"
+
+/// Runs the season: loads it from the server, starts a new one, and plays it day by day. It does one of these at a
+/// time, and ignores a request for another meanwhile.
+class SeasonManager : public SceneSingleton<SeasonManager> {
+public:
+    /// Where a new season opens.
+    static constexpr CanvasType mainCanvas = CanvasType::Home;
+
+    SeasonCalendar Calendar;
+
+    SeasonManager();
+
+    /// Replaces whatever is under way with the server's season, and settles a day that was left unfinished.
+    void LoadSeason();
+    void StartNewSeason(LeagueType selectedLeague);
+    /// Plays the user's first unplayed fixture of that day.
+    void PlayMatchDay(const CalendarDay& day);
+    /// The user has left the result: once the day is settled, its rewards are shown.
+    Task<> FinishMatch();
+
+    bool IsBusy() const { return _flow.IsRunning(); }
+
+    /// The user's first unplayed fixture.
+    std::optional<ScheduledMatch> NextUserMatch() const;
+
+    void RebuildCalendar();
+
+private:
+    Task<> LoadOrCreateSeason();
+    Task<> StartNewSeasonAsync(LeagueType selectedLeague);
+    Task<> Play(ScheduledMatch userMatch);
+    void AnnounceSeason();
+    void ShowRewards();
+
+    TaskScope _flow;
+    /// From the upload of a day until its rewards are shown.
+    bool _hasRewardsToShow = false;
+    std::shared_ptr<Competition> _finishedComp;
+};

@@ -1,0 +1,77 @@
+import QtQuick
+import Velquarin
+
+// The season: the next match beside the competitions' tables, or the league cards when there is no season yet.
+Page {
+    id: screen
+
+    readonly property bool hasSeason: !Scene.LeagueCompetitionManager.signupPanel
+
+    title: hasSeason ? "مسابقات" : "لیگ خود را انتخاب کنید"
+    tools: [
+        Button {
+            objectName: "fixtures"
+            visible: screen.hasSeason
+            glyph: "calendar"
+            text: "برنامه بازی‌ها"
+            size: Theme.body
+            onTapped: Scene.UserMatchesListPanel.Open()
+        },
+        EnergyCounter { visible: screen.hasSeason },
+        SquadPowerChip {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !screen.hasSeason
+        }
+    ]
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: screen.hasSeason ? season : leagues
+    }
+    Component {
+        id: season
+
+        Item {
+            NextMatchCard {
+                id: nextMatch
+
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: 440
+                onNewSeasonWanted: newSeason.active = true
+            }
+            CompetitionStatsPanel {
+                anchors { fill: parent; leftMargin: nextMatch.width + Theme.space }
+            }
+        }
+    }
+    Component {
+        id: leagues
+
+        LeagueCards {}
+    }
+
+    Loader {
+        id: newSeason
+
+        active: false
+        sourceComponent: Sheet {
+            title: "لیگ فصل جدید را انتخاب کنید"
+            tools: SquadPowerChip {}
+            onDismissed: newSeason.active = false
+
+            LeagueCards { anchors.fill: parent }
+        }
+    }
+    Loader {
+        active: Scene.LeagueCompetitionManager.panel
+        sourceComponent: JoinLeagueDialog {}
+    }
+    Loader {
+        active: Scene.NationalTeamSelector.panel
+        sourceComponent: NationalTeamSheet {}
+    }
+    Loader {
+        active: Scene.UserMatchesListPanel.panel
+        sourceComponent: FixturesSheet {}
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Velquarin
+
+// The view of UserMatchesListPanel. It opens at the next fixture.
+Sheet {
+    id: sheet
+
+    readonly property var fixtures: Scene.UserMatchesListPanel
+
+    objectName: "fixture-list"
+    title: "برنامه بازی‌ها"
+    onDismissed: fixtures.Close()
+    Component.onCompleted: Qt.callLater(() => list.positionViewAtIndex(fixtures.nextIndex, ListView.Center))
+
+    ScrollList {
+        id: list
+
+        anchors.fill: parent
+        model: sheet.fixtures.matches
+        delegate: MatchRowUI {
+            required property var modelData
+
+            objectName: "fixture"
+            width: list.width
+            match: modelData
+        }
+    }
+    EmptyState {
+        anchors.centerIn: parent
+        visible: list.count === 0
+        glyph: "calendar"
+        text: "مسابقه‌ای در برنامه شما نیست"
+    }
+}

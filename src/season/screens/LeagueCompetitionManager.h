@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/model/CompetitionEnums.h"
+#include "engine/scene/SceneSingleton.h"
+
+#include <boost/describe/class.hpp>
+
+/// The dialog that asks before a season is started in a league.
+class LeagueCompetitionManager : public SceneSingleton<LeagueCompetitionManager> {
+public:
+    struct View {
+        bool panel = false;
+        QString title;
+        QString description;
+        QString icon;
+        /// True while the user has no season at all: the league cards then stand in for it.
+        bool signupPanel = false;
+    } view;
+
+    LeagueCompetitionManager();
+
+    void Active(LeagueType league);
+    void Accept();
+    void Cancel() { view.panel = false; }
+
+private:
+    LeagueType _league = LeagueType::None;
+};
+
+BOOST_DESCRIBE_STRUCT(LeagueCompetitionManager::View, (), (panel, title, description, icon, signupPanel))
+BOOST_DESCRIBE_STRUCT(LeagueCompetitionManager, (), (Accept, Cancel))

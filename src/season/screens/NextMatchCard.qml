@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+// The next match with the ways to prepare for it and to play it; after the last match, the way to a new season.
+MatchStage {
+    id: card
+
+    readonly property var offered: Scene.CompetitionGameButtonsManager
+
+    signal newSeasonWanted
+
+    padding: Theme.gap
+
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
+        spacing: 12
+
+        // The ways to study the next opponent share this row, each with `Layout.fillWidth`.
+        RowLayout {
+            visible: card.offered.playNextMatch
+            spacing: 12
+
+            Button {
+                objectName: "lineup"
+                Layout.fillWidth: true
+                glyph: "shirt"
+                text: "ترکیب"
+                size: Theme.body
+                onTapped: Scene.CanvasManager.SwitchCanvas("Formation")
+            }
+        }
+        Button {
+            objectName: "play"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            visible: card.offered.playNextMatch
+            kind: Button.Primary
+            text: "شروع مسابقه"
+            size: Theme.title
+            priceType: "Energy"
+            price: Scene.EnergyManager.energyCost
+            onTapped: Scene.NextMatchPanel.PlayNextMatch()
+        }
+        Button {
+            objectName: "new-season"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            visible: card.offered.startNewSeason
+            kind: Button.Primary
+            text: "شروع فصل جدید"
+            size: Theme.title
+            onTapped: card.newSeasonWanted()
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "support/SeasonSteps.h"
+
+#include "match/realtime/MatchSimulatorVisual.h"
+#include "season/flow/SeasonManager.h"
+#include "shell/navigation/CanvasManager.h"
+#include "support/GameDriver.h"
+#include "support/LiveMatch.h"
+
+namespace {
+
+void OpenCompetitions(GameDriver& game)
+{
+    if (CanvasManager::Ins().LasrController() == CanvasType::Compotiton)
+        return;
+    if (CanvasManager::Ins().LasrController() != CanvasType::Home)
+        game.Tap("to-Home");
+    game.Tap("to-Compotiton");
+}
+
+} // namespace
+
+void SeasonSteps::JoinLeague(GameDriver& game, LeagueType league)
+{
+    OpenCompetitions(game);
+    if (!SeasonManager::Ins().Calendar.GetAllMatches().empty())
+        game.Tap("new-season");
+    game.Tap("league-" + EnumName(league));
+    game.Tap("join/accept");
+    game.Tap("nation-iran");
+    game.See("to-Compotiton/next-match");
+}
+
+void SeasonSteps::StartNextMatch(GameDriver& game)
+{
+    OpenCompetitions(game);
+    game.Tap("play");
+}
+
+void SeasonSteps::CloseRewards(GameDriver& game)
+{
+    game.WaitUntil([&] { return game.Sees("finish") || game.Sees("experience"); }, "the rewards of the match");
+    if (game.Sees("finish"))
+        game.Tap("finish/continue");
+    game.Tap("experience/continue");
+    game.SeeNo("experience");
+}
+
+void SeasonSteps::PlayNextMatch(GameDriver& game)
+{
+    StartNextMatch(game);
+    LiveMatch::Skip(game);
+    CloseRewards(game);
+}
+
+void SeasonSteps::PlayNextMatch(GameDriver& game, int goalsFor, int goalsAgainst)
+{
+    StartNextMatch(game);
+    EndMatchWith(game, goalsFor, goalsAgainst);
+    CloseRewards(game);
+}
+
+void SeasonSteps::EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst)
+{
+    LiveMatch::SkipIntro(game);
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    sim.score.Of(sim.match->IsPlayerHome()) = goalsFor;
+    sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
+    sim.EndMatch();
+    LiveMatch::CloseResult(game);
+}

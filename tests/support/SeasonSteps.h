@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/model/CompetitionEnums.h"
+
+class GameDriver;
+
+/// The steps of a season. Each may begin on any screen that has the header.
+namespace SeasonSteps {
+
+/// Starts a season, as Iran at its World Cup, and ends on Home. A new club may join only the default league.
+void JoinLeague(GameDriver& game, LeagueType league = LeagueType::Iran_Azadegan);
+
+/// Presses play on the competition screen. `LiveMatch` has the steps that follow.
+void StartNextMatch(GameDriver& game);
+
+/// Closes the finish panel, if there is one, and the experience panel.
+void CloseRewards(GameDriver& game);
+
+/// Starts the next match, skips it and closes all that follows. Ends on the competition screen.
+void PlayNextMatch(GameDriver& game);
+
+/// The same, with the score given from the user's side in place of the one that would be played.
+void PlayNextMatch(GameDriver& game, int goalsFor, int goalsAgainst);
+
+/// Ends the match that has just been started with that score, and closes its result.
+void EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst);
+
+} // namespace SeasonSteps
