@@ -4,6 +4,7 @@
 #include "core/util/CountryFlagHolder.h"
 #include "engine/base/Lists.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/EnumParser.h"
 #include "engine/tasks/Wait.h"
 #include "season/reference/TeamDataHolder.h"
 

@@ -1,0 +1,154 @@
+#include "core/data/DataManager.h"
+#include "core/data/DataManager_Team.h"
+#include "engine/platform/Preferences.h"
+#include "match/realtime/LiveScoreSnapshot.h"
+#include "season/LeagueEvents.h"
+#include "season/flow/SeasonManager.h"
+#include "season/flow/UnsettledDay.h"
+#include "season/reference/TeamDataHolder.h"
+#include "season/store/DataManager_League.h"
+#include "season/store/ServerCompetitionsResponse.h"
+#include "support/Journey.h"
+#include "support/LiveMatch.h"
+#include "support/SeasonSteps.h"
+
+namespace {
+
+struct InterruptedSeason : Journey {
+    InterruptedSeason()
+    {
+        LaunchWithClub();
+        SeasonSteps::JoinLeague(*this);
+        before = server.Stored();
+    }
+
+    static std::vector<ScheduledMatch> UserMatches()
+    {
+        return Filter(SeasonManager::Ins().Calendar.GetAllMatches(), &ScheduledMatch::IsPlayer);
+    }
+
+    /// On the server, and in the game's wallet and calendar.
+    void ExpectMatchesBooked(int count)
+    {
+        const Account stored = server.Stored();
+        EXPECT_EQ(stored.gameTimers->firstMatch, count);
+        EXPECT_EQ(stored.careerStats->stats.TotalMatches(), count);
+        EXPECT_EQ(stored.res->energy, before.res->energy - count);
+        EXPECT_EQ(DataManager::data->res.energy, stored.res->energy);
+        EXPECT_EQ(DataManager::data->res.coin, stored.res->coin);
+        EXPECT_EQ(std::ranges::count_if(UserMatches(), &ScheduledMatch::IsPlayed), count);
+        EXPECT_FALSE(Preferences::HasKey("CompetitionCheckDone") || Preferences::HasKey("CompetitionCheckDone2"));
+    }
+
+    Account before;
+};
+
+TEST_F(InterruptedSeason, AMatchThatWasQuitIsSettledFromItsLastGoalAtTheNextStart)
+{
+    SeasonSteps::StartNextMatch(*this);
+    LiveMatch::SkipIntro(*this);
+    LiveScoreSnapshot{.home = 9, .away = 7, .min = 63}.Save();
+
+    Restart();
+    See("experience");
+    Screenshot("match-resumed", 2);
+    EXPECT_GE(UserMatches().front().MatchData->HomeGoal, 9);
+    EXPECT_GE(UserMatches().front().MatchData->AwayGoal, 7);
+    ExpectMatchesBooked(1);
+
+    Restart();
+    ExpectMatchesBooked(1);
+}
+
+TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedStandsAndIsPaidOnce)
+{
+    SeasonSteps::StartNextMatch(*this);
+    serverProcess.Stop();
+    SeasonSteps::EndMatchWith(*this, 6, 5);
+    See("disconnected", 120);
+
+    serverProcess.Start();
+    Wait(3);
+    Tap("تلاش دوباره");
+    SeasonSteps::CloseRewards(*this);
+    EXPECT_EQ(server.Stored().ticket->goal, 6);
+    EXPECT_EQ(server.Stored().ticket->goalReceived, 5);
+    ExpectMatchesBooked(1);
+}
+
+TEST_F(InterruptedSeason, TheMarkOfADayThatTheServerHasSettlesNoOtherFixture)
+{
+    const ScheduledMatch first = UserMatches().front();
+    SeasonSteps::PlayNextMatch(*this, 1, 0);
+    // What the device holds when the reply to its upload is lost.
+    UnsettledDay::Mark(first);
+    LiveScoreSnapshot{.home = 1, .min = 120}.Save();
+
+    Restart();
+    Wait(2);
+    ExpectMatchesBooked(1);
+}
+
+TEST_F(InterruptedSeason, TwoFixturesOnOneDayTakeOnePressOfPlayEach)
+{
+    UserMatches()[1].MatchData->BeginTimeStamp = UserMatches()[0].MatchData->BeginTimeStamp;
+    SeasonManager::Ins().RebuildCalendar();
+
+    Tap("to-Compotiton");
+    DoubleTap("play");
+    LiveMatch::Skip(*this);
+    SeasonSteps::CloseRewards(*this);
+    ExpectMatchesBooked(1);
+
+    SeasonSteps::PlayNextMatch(*this);
+    ExpectMatchesBooked(2);
+}
+
+TEST_F(InterruptedSeason, ASeasonThatCannotBeReadIsNotTakenForNoSeason)
+{
+    ExpectWarning("The stored season cannot be read");
+    server.Transact([](Call& call) { call.Document<ServerCompetitionsResponse>().competitions["last"] = "AAAA"; });
+    Quit();
+    Open();
+
+    See("disconnected");
+    EXPECT_TRUE(DataManager_League::ActiveCompetitions().empty());
+    EXPECT_FALSE(Sees("شروع فصل جدید"));
+}
+
+TEST_F(InterruptedSeason, ASeasonThatCannotBeMadeLeavesTheOldOneAndTheUnlocks)
+{
+    ExpectWarning("A season could not be made");
+    const Competitions old = DataManager_League::ActiveCompetitions();
+    const QString stored = server.Send("RequestToGetCompetition").data;
+    const std::vector unlocked{TournamentType::AFC_ChallengeLeague};
+    DataManager::data->careerStats.stats.UnlockedTournaments = unlocked;
+    TeamDataHolder::teamData["FIFA_WorldCup"].team.resize(3);
+
+    Tap("to-Compotiton");
+    LeagueEvents::OnSelectLeague.Raise(LeagueType::Iran_Azadegan);
+    Tap("nation-" + TeamDataHolder::teamData["FIFA_WorldCup"].team.front().name_en);
+    See("شروع فصل جدید ممکن نشد");
+
+    EXPECT_FALSE(Sees("busy"));
+    EXPECT_EQ(DataManager_League::ActiveCompetitions(), old);
+    EXPECT_EQ(DataManager::data->careerStats.stats.UnlockedTournaments, unlocked);
+    EXPECT_EQ(server.Send("RequestToGetCompetition").data, stored);
+}
+
+TEST_F(InterruptedSeason, AClubSwitchReachesEveryCompetitionButTheWorldCup)
+{
+    const auto userTeams = [] {
+        return Map(DataManager_League::ActiveCompetitions(),
+                   [](const auto& competition) { return competition->GetUserTeamShell()->TeamId; });
+    };
+    const QString club = TeamDataHolder::LoadLeagueData(LeagueType::Spain_Laliga).team.front().name_en;
+    server.Edit([&](Account& account) { account.team->teamUniqId = club; });
+    DataManager_Team::SetTeam(club, "");
+    EXPECT_THAT(userTeams(), testing::ElementsAre(club, club, "iran"));
+
+    Restart();
+    EXPECT_THAT(userTeams(), testing::ElementsAre(club, club, "iran"));
+}
+
+} // namespace

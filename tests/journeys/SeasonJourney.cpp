@@ -1,0 +1,184 @@
+#include "club/stadium/FanbaseManager.h"
+#include "club/staff/StaffCatalogue.h"
+#include "core/config/GameValues.h"
+#include "core/data/DataManager.h"
+#include "season/aftermatch/MatchSquadExpManager.h"
+#include "season/flow/SeasonManager.h"
+#include "season/store/DataManager_League.h"
+#include "support/Journey.h"
+#include "support/LiveMatch.h"
+#include "support/SeasonSteps.h"
+
+namespace {
+
+using SeasonJourney = Journey;
+
+constexpr int Plenty = 200;
+
+std::optional<ScheduledMatch> NextMatch()
+{
+    return SeasonManager::Ins().NextUserMatch();
+}
+
+/// Every competition has finished. Returns the gems that their places pay.
+int FinishGems()
+{
+    return Sum(DataManager_League::ActiveCompetitions(), [](const auto& competition) {
+        EXPECT_TRUE(competition->IsFinished) << competition->SubType().toStdString();
+        return SeasonRewards::SetFinishLeagueRewardss(*competition, Platform::DeviceId()).gem;
+    });
+}
+
+TEST_F(SeasonJourney, AFirstMatchShowsInTheTablesAndTheWalletAndOutlastsARestart)
+{
+    LaunchWithClub();
+    const Account before = server.Stored();
+    Screenshot("home-no-season");
+    Tap("to-Compotiton");
+    Screenshot("league-cards");
+    Tap("league-Iran_Azadegan");
+    Screenshot("league-join");
+    Tap("join/accept");
+    Screenshot("national-teams");
+    Tap("nation-iran");
+    See("to-Compotiton/next-match");
+    Screenshot("home-next-match");
+
+    const ScheduledMatch match = *NextMatch();
+    SeasonSteps::StartNextMatch(*this);
+    LiveMatch::Skip(*this);
+    See("experience");
+    Screenshot("experience", 2);
+    const MatchSquadExpItem counted = MatchSquadExpManager::Ins().view.playersList.front();
+    SeasonSteps::CloseRewards(*this);
+
+    const auto outcome = OutcomeOf(match.MatchData->PlayerGoal(), match.MatchData->PlayerGoalRecived());
+    const auto reward = SeasonRewards::ForMatch(CompetitionType::League, "Iran_Azadegan", outcome);
+    const int income = match.IsPlayerHome() ? FanbaseManager::Ins().HomeIncome().Coin() : 0;
+    const auto expectSettled = [&] {
+        const DataStruct& account = *DataManager::data;
+        EXPECT_EQ(account.res.coin, before.res->coin + reward.coin + income);
+        EXPECT_EQ(account.res.t_token, before.res->t_token + reward.t_token);
+        EXPECT_EQ(account.res.energy, before.res->energy - 1);
+        EXPECT_EQ(account.careerStats.stats.TotalMatches(), 1);
+        EXPECT_EQ(account.ticket.totalPoints, PointsOf(outcome));
+
+        const PlayerPtr keeper = account.squad.OnBoardPlayers().front();
+        EXPECT_EQ(std::pair(keeper->level, keeper->xp), std::pair(counted.currentLevel, counted.currentXP));
+        EXPECT_EQ(keeper->xp, reward.exp);
+        EXPECT_EQ(keeper->stamina, Player::MaxStamina - 15 + keeper->overall * 10 / 110);
+        See("هفته 2");
+    };
+    expectSettled();
+    Screenshot("competition-screen", 2);
+    const QString tables = TextOf("open-table") + TextOf("open-goals");
+
+    Restart();
+    Tap("to-Compotiton");
+    expectSettled();
+    EXPECT_EQ(TextOf("open-table") + TextOf("open-goals"), tables);
+}
+
+TEST_F(SeasonJourney, TwoWholeSeasonsFinishEveryCompetitionAndPayEachOnce)
+{
+    LaunchWithClub([](Account& account) {
+        account.res->energy = Plenty;
+        const QString coach = StaffCatalogue::TrainingCoaches.front().id;
+        account.staff->trainingCoach = {coach, {{{coach, 3}}}};
+    });
+    int gems = DataManager::data->res.gem;
+
+    // The first is won throughout.
+    SeasonSteps::JoinLeague(*this);
+    int played = 0;
+    for (; NextMatch(); ++played) {
+        SeasonSteps::StartNextMatch(*this);
+        SeasonSteps::EndMatchWith(*this, 2 + played % 3, played % 2);
+        WaitUntil([&] { return Sees("finish") || Sees("experience"); }, "the rewards");
+        if (Sees("finish"))
+            Screenshot("finish", 1);
+        if (played == 1)
+            Screenshot("experience-with-coach", 2);
+        SeasonSteps::CloseRewards(*this);
+        ASSERT_EQ(server.Stored().staff->trainingCoach.GetCurrentDuration(), std::max(0, 2 - played));
+        if (played == 11) {
+            Tap("fixtures");
+            Screenshot("fixtures");
+            PressBack();
+        }
+    }
+    Screenshot("season-over");
+    gems += FinishGems();
+    EXPECT_EQ(server.Stored().res->gem, gems);
+    EXPECT_EQ(server.Stored().gameTimers->firstMatch, played);
+    EXPECT_EQ(server.Stored().careerStats->stats.TotalTitles(), 3);
+    EXPECT_EQ(server.Stored().ticket->totalPoints, DataManager::data->ticket.totalPoints);
+    EXPECT_GT(server.Stored().ticket->totalPoints, 3 * played);
+    EXPECT_TRUE(server.Stored().staff->trainingCoach.IsDefault());
+
+    // The second is lost throughout, so its brackets go on without the user.
+    Restart();
+    SeasonSteps::JoinLeague(*this);
+    EXPECT_THAT(Map(DataManager_League::ActiveCompetitions(), &Competition::SubType),
+                testing::ElementsAre("Iran_Azadegan", "Iran_HazfiCup", "AFC_ChampionsLeague2", "FIFA_WorldCup"));
+    EXPECT_TRUE(server.Stored().careerStats->stats.UnlockedTournaments.empty());
+    for (; NextMatch(); ++played)
+        SeasonSteps::PlayNextMatch(*this, 0, 1);
+
+    Restart();
+    EXPECT_EQ(DataManager::data->res.gem, gems + FinishGems());
+    EXPECT_EQ(DataManager::data->res.energy, Plenty - played);
+}
+
+TEST_F(SeasonJourney, ALeagueAsksForPowerAndTitles)
+{
+    LaunchWithClub();
+    Tap("to-Compotiton");
+    Tap("league-Saudi_ProLeague");
+    See("قدرت کل شما کمتر از حد مجاز");
+
+    for (const PlayerPtr& player : DataManager::data->squad.players)
+        player->overall = player->max_overall = 130;
+    auto& career = DataManager::data->careerStats.stats.Entries;
+    career = {{.CompetitionId = "Spain_Laliga", .Titles = 1},
+              {.CompetitionId = "English_PermierLeague", .Matches = 38}};
+    Find("leagues")->setProperty("cacheBuffer", 4000);
+    Tap("league-StarsLeague");
+    See("پیش‌نیاز لازم");
+    Screenshot("league-cards-locked");
+
+    career.back().Titles = 1;
+    Tap("league-StarsLeague");
+    Tap("join/accept");
+    See("nations");
+    PressBack();
+    SeeNo("nations");
+    EXPECT_EQ(server.Send("RequestToGetCompetition").data, "noleague");
+}
+
+TEST_F(SeasonJourney, EnergyGatesTheMatchAndComesBackByWaitingOrBuying)
+{
+    LaunchWithClub([](Account& account) { account.res->energy = 0; });
+    SeasonSteps::JoinLeague(*this);
+    SeasonSteps::StartNextMatch(*this);
+    See("refill");
+    Screenshot("energy-refill");
+    EXPECT_TRUE(std::ranges::none_of(SeasonManager::Ins().Calendar.GetAllMatches(), &ScheduledMatch::IsPlayed));
+
+    // An early question brings no energy, and the countdown goes on all the same.
+    DataManager::data->timers.energyLastUpdateTime = 1;
+    DataManager::OnReciveResource.Raise(DataManager::data->res);
+    WaitUntil([&] { return TextOf("energy-timer").startsWith("14:"); }, "the countdown");
+    Sleep(TimeSpan::Minutes(GameValues::Get().energyRefillTime));
+    WaitUntil([] { return DataManager::data->res.energy == 1; }, "a point of energy");
+
+    const int gems = DataManager::data->res.gem;
+    Tap("refill/buy");
+    Tap("confirm");
+    See("انرژی با موفقیت پر شد!");
+    SeeNo("refill");
+    EXPECT_EQ(TextOf("energy-timer"), "کامل");
+    EXPECT_EQ(DataManager::data->res.gem, gems - GameValues::Get().energyRefillCost);
+}
+
+} // namespace
