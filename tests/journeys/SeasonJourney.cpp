@@ -2,12 +2,17 @@
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
+#include "core/util/Utilities.h"
 #include "season/aftermatch/MatchSquadExpManager.h"
 #include "season/flow/SeasonManager.h"
+#include "season/stats/LeagueStandingsPanel.h"
+#include "season/stats/ScorersPanels.h"
 #include "season/store/DataManager_League.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 #include "support/SeasonSteps.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -25,7 +30,7 @@ int FinishGems()
 {
     return Sum(DataManager_League::ActiveCompetitions(), [](const auto& competition) {
         EXPECT_TRUE(competition->IsFinished) << competition->SubType().toStdString();
-        return SeasonRewards::SetFinishLeagueRewardss(*competition, Platform::DeviceId()).gem;
+        return SeasonRewards::SetFinishLeagueRewardss(*competition, Utilities::DeviceId()).gem;
     });
 }
 
@@ -71,12 +76,16 @@ TEST_F(SeasonJourney, AFirstMatchShowsInTheTablesAndTheWalletAndOutlastsARestart
     };
     expectSettled();
     Screenshot("competition-screen", 2);
-    const QString tables = TextOf("open-table") + TextOf("open-goals");
+    const auto tables = [] {
+        return Json::Write(std::pair(LeagueStandingsPanel::Ins().view.rows, GoalScorersPanel::Ins().view.rows));
+    };
+    const QString shown = tables();
+    EXPECT_FALSE(Sees("هنوز گلی زده نشده است"));
 
     Restart();
     Tap("to-Compotiton");
     expectSettled();
-    EXPECT_EQ(TextOf("open-table") + TextOf("open-goals"), tables);
+    EXPECT_EQ(tables(), shown);
 }
 
 TEST_F(SeasonJourney, TwoWholeSeasonsFinishEveryCompetitionAndPayEachOnce)

@@ -140,7 +140,7 @@ TEST_F(SeasonHandlers, AMatchAddsNoCardAndLengthensNoContract)
     EXPECT_EQ(stored.squad->players.size(), owned.size());
     EXPECT_EQ(std::tie(card.id, card.boosters), std::tie(owned[0].id, owned[0].boosters));
     EXPECT_EQ(std::pair(card.stamina, card.totalGoal), std::pair(61, 2));
-    EXPECT_LT(card.level, 5);
+    EXPECT_EQ(card.level, 0);
     EXPECT_EQ(stored.staff->doctor.list.GetValue("doctor"), 3);
     EXPECT_TRUE(stored.staff->headCoach.list.Items.empty());
 }

@@ -1,7 +1,6 @@
 #include "server/handlers/Handlers.h"
 
 #include "net/records/EndMatchRecords.h"
-#include "season/reference/SeasonCatalogues.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Wallet.h"
@@ -95,7 +94,6 @@ void MoveSeason(Call& call, Account& account, const QString& formerId)
 
 void AddSeasonHandlers(HandlerTable& table)
 {
-    table.Listen(table.OnStart, [](Call& call) { InitializeSeasonCatalogues(call.config); });
     table.Listen(table.OnAccountMoved, MoveSeason);
     // A restricted account's load needs its season too.
     table.Add("RequestToGetCompetition", SendCompetitions, Access::Read);

@@ -2,6 +2,7 @@
 
 #include "club/stadium/FanbaseRules.h"
 #include "club/stadium/StadiumRules.h"
+#include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/model/Player.h"
 #include "net/records/JobRequest.h"
@@ -15,8 +16,7 @@ namespace {
 
 /// A fixture stores its goals in one byte.
 constexpr int MostGoals = 255;
-/// Well above any training coach's bonus, and any ban or injury.
-constexpr int MostCoachExp = 100;
+/// Well above any ban or injury.
 constexpr int LongestAbsence = 50;
 
 /// A member of the upload: nothing when it is absent, and a refusal when it is not a T.
@@ -26,10 +26,10 @@ std::optional<T> Member(const QString& text)
     return text.isEmpty() ? std::nullopt : std::optional(Required(Json::TryRead<T>(text)));
 }
 
-void TakeExperience(PlayerStruct& card, const PlayerStruct& sent, int mostExp)
+void TakeExperience(PlayerStruct& card, const PlayerStruct& sent, int exp, const TrainingCoachDetails* coach)
 {
     const PlayerPtr best = Player::FromServer(card);
-    best->UpgradePlayer(mostExp);
+    best->UpgradePlayer(exp + (coach ? coach->Boost(best->Role()) : 0));
     const std::pair before(card.level, card.xp);
     const std::pair claimed(sent.level, std::clamp(sent.xp, 0, std::max(best->NeededXp(), card.xp)));
     std::tie(card.level, card.xp) = std::max(before, std::min(claimed, std::pair(best->level, best->xp)));
@@ -145,7 +145,7 @@ void MatchSettlement::StoreCards()
     const auto sentCards = Member<std::vector<PlayerStruct>>(_upload.squad).value_or(std::vector<PlayerStruct>{});
     for (PlayerStruct& card : _account.squad->players) {
         if (const PlayerStruct* sent = FindBy(sentCards, &PlayerStruct::uid, card.uid)) {
-            TakeExperience(card, *sent, _reward.exp + MostCoachExp);
+            TakeExperience(card, *sent, _reward.exp, StaffCatalogue::GetCurrentTrainingCoach(*_account.staff));
             TakeProgress(card, *sent);
         }
     }
