@@ -4,6 +4,7 @@
 #include "engine/base/Maths.h"
 #include "match/realtime/ManualInputController.h"
 #include "match/realtime/MatchSimulatorVisual.h"
+#include "match/screens/BadgeSpacing.h"
 #include "match/screens/MatchKits.h"
 #include "season/competitions/CompetitionTeamShell.h"
 #include "season/reference/TeamDataHolder.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr float OnTheBallDistance = 70;
 /// Where the ball lies beside a carrier who attacks to the right.
 constexpr QVector2D Feet{22, -17};
-constexpr float OffsetRate = 20;
+/// How quickly the ball and the badges slide to their offsets, per second.
+constexpr float OffsetRate = 12;
 
 PitchBadge BadgeFor(const Player& player, const QColor& kit, bool isUsers)
 {
@@ -45,6 +47,7 @@ void MatchVisualManager::SetupTeam()
     }
     view.frame.x.resize(_players.size());
     view.frame.y.resize(_players.size());
+    _badgeOffsets.assign(_players.size(), {});
     _ballOffset = {};
     _following.Replace(FollowMatch());
 }
@@ -63,36 +66,48 @@ void MatchVisualManager::OnBadgeTapped(int index)
 
 Task<> MatchVisualManager::FollowMatch()
 {
+    const MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     for (;;) {
-        DrawFrame();
+        const MatchVisualPlayer* carrier = sim.currentCarrier;
+        const bool isOnTheBall = carrier && carrier->position.distanceToPoint(sim.ball) <= OnTheBallDistance;
+        view.frame.carrier = isOnTheBall ? BadgeOf(carrier) : -1;
+        view.frame.passTarget = BadgeOf(ManualInputController::Ins().PendingPassTarget());
+
+        const float easing = Clamp01(OffsetRate * sim.SimulationDeltaTime());
+        DrawBadges(easing);
+        DrawBall(easing);
         co_await NextFrame();
     }
 }
 
-void MatchVisualManager::DrawFrame()
+void MatchVisualManager::DrawBadges(float easing)
 {
-    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    PitchFrame& frame = view.frame;
+    const auto offsets = BadgeSpacing::Offsets(Map(_players, &MatchVisualPlayer::position), view.frame.carrier);
     for (int index = 0; index < Count(_players); ++index) {
         const MatchVisualPlayer& player = *_players[index];
-        frame.x[index] = player.position.x();
-        frame.y[index] = -player.position.y();
+        _badgeOffsets[index] += (offsets[index] - _badgeOffsets[index]) * easing;
+        const QVector2D place = player.position + _badgeOffsets[index];
+        view.frame.x[index] = place.x();
+        view.frame.y[index] = -place.y();
         view.badges[index].yellowCard = player.yellowCards > 0 && !player.isSentOff;
         view.badges[index].redCard = player.isSentOff;
     }
+}
 
-    const MatchVisualPlayer* carrier = sim.currentCarrier;
-    const bool isOnTheBall = carrier && carrier->position.distanceToPoint(sim.ball) <= OnTheBallDistance;
-    frame.carrier = isOnTheBall ? BadgeOf(carrier) : -1;
-    frame.passTarget = BadgeOf(ManualInputController::Ins().PendingPassTarget());
+void MatchVisualManager::DrawBall(float easing)
+{
+    const MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    // In a shoot-out both sides kick at the goal that the ball lies before.
+    const bool isShootout = sim.currentState == SimulationState::PenaltyShootout;
+    const float forward = isShootout ? std::copysign(1.0f, sim.ball.x()) : sim.AttackedEnd().direction;
+    const QVector2D offset = view.frame.carrier >= 0 ? Feet * QVector2D(forward, 1) : QVector2D();
+    _ballOffset += (offset - _ballOffset) * easing;
 
-    const QVector2D offset = isOnTheBall ? Feet * QVector2D(sim.AttackedEnd().direction, 1) : QVector2D();
-    _ballOffset += (offset - _ballOffset) * Clamp01(OffsetRate * sim.SimulationDeltaTime());
     // The offset must not seem to put the ball out of play.
     const QVector2D ball =
         FieldUtility::IsInField(sim.ball) ? FieldUtility::ClampToField(sim.ball + _ballOffset) : sim.ball;
-    frame.ballX = ball.x();
-    frame.ballY = -ball.y();
+    view.frame.ballX = ball.x();
+    view.frame.ballY = -ball.y();
 }
 
 int MatchVisualManager::BadgeOf(const MatchVisualPlayer* player) const

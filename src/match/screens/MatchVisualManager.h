@@ -47,10 +47,12 @@ public:
 
 private:
     Task<> FollowMatch();
-    void DrawFrame();
+    void DrawBadges(float easing);
+    void DrawBall(float easing);
     int BadgeOf(const MatchVisualPlayer* player) const;
 
     PitchPlayers _players;
+    std::vector<QVector2D> _badgeOffsets;
     /// The ball is drawn at its carrier's feet, not on his face.
     QVector2D _ballOffset;
     TaskScope _following;

@@ -4,6 +4,7 @@
 #include "match/realtime/play/PlayerStatModifiers.h"
 #include "match/realtime/play/ShootingSystem.h"
 #include "match/realtime/restarts/PenaltyShootout.h"
+#include "match/screens/BadgeSpacing.h"
 #include "match/screens/MatchKits.h"
 
 #include "engine/base/Random.h"
@@ -117,4 +118,11 @@ TEST(MatchRules, KitsClashNeitherWithEachOtherNorWithTheGrass)
     EXPECT_EQ(kits({green, yellow}, {red}), std::pair(yellow, red));
     EXPECT_EQ(kits({red}, {maroon, green}), std::pair(red, white));
     EXPECT_EQ(kits({}, {white}), std::pair(white, QString("#1747b5")));
+}
+
+TEST(MatchRules, BadgesMakeRoomForTheCarrierAndOtherwiseStayPut)
+{
+    const auto offsets = BadgeSpacing::Offsets({{0, 0}, {0, 0}, {200, 0}}, 0);
+    EXPECT_TRUE(offsets[0].isNull() && offsets[2].isNull());
+    EXPECT_GT(offsets[1].length(), 30);
 }

@@ -23,14 +23,16 @@ void SetComputerForm(Player& player)
     player.level = isSeasoned ? Random::Range(LowestSeasonedLevel, Player::MaxLevel + 1) : 1;
 }
 
-/// Fits a formation into the left half. The outfield lines stand clear of their own goal.
+/// Fits a formation into the left half, with the middle drawn in and the flanks pushed out. The deeper the back
+/// line, the more goals a match has.
 QVector2D SpotInLeftHalf(FormationSpot spot, PlayerPositions position)
 {
+    using enum PlayerPositions;
     constexpr float KeeperX = -470;
-    constexpr float BackX = -420;
-    constexpr float FrontX = 0;
-    const float x = position == PlayerPositions::GK ? KeeperX : Lerp(BackX, FrontX, spot.x);
-    return {x, Lerp(Pitch::HalfH, -Pitch::HalfH, spot.y)};
+    constexpr float BackX = -480;
+    constexpr float FrontX = 20;
+    const float spread = Contains(std::array{LB, RB, LM, RM, LW, RW}, position) ? 1.05f : 0.8f;
+    return {position == GK ? KeeperX : Lerp(BackX, FrontX, spot.x), Lerp(Pitch::HalfH, -Pitch::HalfH, spot.y) * spread};
 }
 
 } // namespace

@@ -26,7 +26,7 @@ Item {
             id: appearance
 
             NumberAnimation { target: display; property: "scale"; from: 0; to: 1; duration: 400; easing.type: Easing.OutBack }
-            PauseAnimation { duration: 2300 }
+            NumberAnimation { target: display; property: "rotation"; from: -14; to: 0; duration: 2300; easing.type: Easing.OutElastic }
             NumberAnimation { target: display; property: "scale"; to: 0; duration: Theme.fade }
         }
     }

@@ -22,30 +22,9 @@ Item {
         anchors.centerIn: parent
         active: banner.moment === "Break" || banner.moment === "FullTime"
 
-        sourceComponent: Panel {
-            width: 440
-            height: 112
-            radius: height / 2
-            border.color: Theme.gold
-            border.width: 2
-
-            NumberAnimation on scale { from: 0.4; to: 1; duration: Theme.fade; easing.type: Easing.OutBack }
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.space
-
-                Label {
-                    text: banner.moment === "Break" ? "پایان نیمه" : "پایان بازی"
-                    size: Theme.hero
-                    bold: true
-                }
-                Glyph {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "whistle"
-                    size: 60
-                    color: Theme.gold
-                }
-            }
+        sourceComponent: MatchCaption {
+            text: banner.moment === "Break" ? "پایان نیمه" : "پایان بازی"
+            glyph: "whistle"
         }
     }
 }

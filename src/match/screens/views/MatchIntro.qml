@@ -15,7 +15,7 @@ Item {
     BackHandler { onBack: Scene.MatchSimulateIntro.OnSkipClicked() }
     MatchIntroClip {
         anchors.fill: parent
-        showsTitle: !intro.hasShownCard
+        showsBall: !intro.hasShownCard
     }
     Loader {
         anchors.centerIn: parent
@@ -23,15 +23,10 @@ Item {
         active: intro.showsCard
         sourceComponent: MatchIntroCard {}
     }
-    Label {
+    Loader {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -40
-        visible: intro.hasShownCard && !intro.showsCard
-        text: "بازی شروع می‌شود"
-        size: 72
-        bold: true
-
-        NumberAnimation on scale { running: !intro.showsCard && intro.hasShownCard; from: 0.4; to: 1; duration: 500; easing.type: Easing.OutBack }
+        active: intro.hasShownCard && !intro.showsCard
+        sourceComponent: MatchCaption { text: "بازی شروع می‌شود"; glyph: "whistle" }
     }
     Chip {
         anchors.horizontalCenter: parent.horizontalCenter

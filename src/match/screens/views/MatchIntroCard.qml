@@ -12,7 +12,7 @@ Panel {
     width: 1040
     height: 500
     radius: 32
-    opacity: Math.min(0.96, arrival * 2)
+    opacity: Math.min(1, arrival * 2)
     border.color: Theme.edgeBright
     border.width: 2
 

@@ -1,29 +1,29 @@
 import QtQuick
 import Velquarin
 
-// Five seconds: the floodlights come on, the ball bounces in to the centre circle, and the title rises over it.
+// Five seconds: the floodlights come on, and the ball bounces in to the centre circle under the trophy.
 Item {
     id: clip
 
-    property bool showsTitle: true
+    property bool showsBall: true
+    // Everything here follows from the seconds that have passed.
+    property real time: 0
 
-    component Floodlight: Picture {
-        id: light
-
-        required property int delay
-
-        y: 70 - height / 2
-        key: "art/glow"
-        size: 560
-        opacity: 0
-
-        SequentialAnimation on opacity {
-            PauseAnimation { duration: light.delay }
-            NumberAnimation { to: 1; duration: 80 }
-            NumberAnimation { to: 0.45; duration: 900 }
-        }
+    // From 0 at one moment to 1 at another.
+    function between(start, end) {
+        return Math.max(0, Math.min(1, (time - start) / (end - start)));
     }
 
+    component Floodlight: Picture {
+        required property real onAt
+
+        y: 30 - height / 2
+        key: "art/glow"
+        size: 560
+        opacity: clip.between(onAt, onAt + 0.08) - 0.6 * clip.between(onAt + 0.1, onAt + 1)
+    }
+
+    NumberAnimation on time { from: 0; to: 5; duration: 5000 }
     Picture {
         anchors.fill: parent
         key: "art/match-tile"
@@ -32,79 +32,50 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.night
-        visible: opacity > 0
-
-        SequentialAnimation on opacity {
-            PropertyAction { value: 0.92 }
-            PauseAnimation { duration: 300 }
-            NumberAnimation { to: 0.55; duration: 150 }
-            PauseAnimation { duration: 450 }
-            NumberAnimation { to: 0; duration: 300 }
-        }
+        opacity: 0.9 - 0.35 * clip.between(0.3, 0.45) - 0.55 * clip.between(0.9, 1.2)
     }
-    Floodlight { x: clip.width * 0.91 - width / 2; delay: 300 }
-    Floodlight { x: clip.width * 0.09 - width / 2; delay: 900 }
+    Floodlight { x: clip.width * 0.91 - width / 2; onAt: 0.3 }
+    Floodlight { x: clip.width * 0.09 - width / 2; onAt: 0.9 }
     Item {
         anchors.fill: parent
-        visible: clip.showsTitle
+        visible: clip.showsBall
 
         Rectangle {
             x: ball.x + (ball.width - width) / 2
-            y: 618
+            y: 676
             width: 120
             height: 22
             radius: 11
             color: Qt.alpha(Theme.black, 0.35)
-            scale: Math.max(0, (ball.y + 100) / 600)
+            scale: 1 - 0.7 * ball.lift
         }
         Picture {
             id: ball
 
-            x: -width
-            y: 60
+            readonly property real remaining: 1 - clip.between(0.9, 3.1)
+            readonly property real lift: Math.abs(Math.sin(remaining * 3.5 * Math.PI)) * remaining * remaining
+
+            x: (clip.width - width) / 2 - (clip.width + width) / 2 * Math.pow(remaining, 1.6)
+            y: 556 - 560 * lift
             key: "art/ball"
             size: 136
             rotation: x * 0.8
         }
-        Column {
-            id: title
+        Picture {
+            readonly property real rise: 1 - Math.pow(1 - clip.between(2.2, 3), 3)
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 70
-            scale: 0
-
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 190
-                height: 250
-                key: Scene.MatchSimulateIntro.leagueIcon
-            }
-            Panel {
-                width: heading.width + 96
-                height: 104
-                radius: height / 2
-                border.color: Theme.gold
-                border.width: 3
-
-                Label {
-                    id: heading
-
-                    anchors.centerIn: parent
-                    text: "روز مسابقه"
-                    size: 60
-                    bold: true
-                }
-            }
+            y: 140 - 90 * rise
+            width: 195
+            height: 260
+            opacity: rise
+            key: Scene.MatchSimulateIntro.leagueIcon
         }
-    }
-    SequentialAnimation {
-        running: true
-
-        PauseAnimation { duration: 1000 }
-        ParallelAnimation {
-            NumberAnimation { target: ball; property: "x"; to: (clip.width - ball.width) / 2; duration: 1700; easing.type: Easing.OutQuad }
-            NumberAnimation { target: ball; property: "y"; to: 496; duration: 1600; easing.type: Easing.OutBounce }
+        Loader {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 16
+            active: clip.time > 2.8
+            sourceComponent: MatchCaption { text: "روز مسابقه"; glyph: "ball" }
         }
-        NumberAnimation { target: title; property: "scale"; to: 1; duration: 600; easing.type: Easing.OutBack }
     }
 }

@@ -26,14 +26,12 @@ Item {
         y: Theme.gap
     }
     MatchUiStatusItem {
-        anchors.left: bar.right
-        anchors.leftMargin: Theme.gap
+        x: bar.x + bar.width + Theme.gap
         anchors.verticalCenter: bar.verticalCenter
         status: Scene.MatchUIManager.home
     }
     MatchUiStatusItem {
-        anchors.right: bar.left
-        anchors.rightMargin: Theme.gap
+        x: bar.x - width - Theme.gap
         anchors.verticalCenter: bar.verticalCenter
         status: Scene.MatchUIManager.away
     }
