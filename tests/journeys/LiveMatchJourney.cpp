@@ -4,6 +4,8 @@
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 
+#include <QQuickItem>
+
 class LiveMatchJourney : public Journey {
 protected:
     void StartMatch(bool isKnockout = false)
@@ -120,6 +122,7 @@ TEST_F(LiveMatchJourney, SetPiecesCardsAndGoalsAreShown)
     See("goal");
     Screenshot("match-goal", 0.8);
     EXPECT_EQ(TextOf("homeSide/goals"), QString::number(goals + 1));
+    EXPECT_FALSE(Find("skipMatch")->property("enabled").toBool());
     SeeNo("goal");
     Screenshot("match-scorer");
 

@@ -3,6 +3,8 @@
 #include "engine/tasks/TaskScope.h"
 #include "match/realtime/pitch/TeamShape.h"
 
+#include <set>
+
 /// Keeps one side in shape: while it runs, every frame each player walks towards where he wants to be. It leaves
 /// alone the carrier and whoever a routine of the match is moving.
 class TeamPositioning {

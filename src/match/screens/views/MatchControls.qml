@@ -5,17 +5,15 @@ import Velquarin
 Column {
     spacing: Theme.space
     visible: Scene.MatchControlsUI.shown
-    enabled: Scene.MatchControlsUI.interactable
 
     component Control: Button {
-        id: control
-
         property alias symbol: glyph.name
         property alias caption: label.text
         property alias ltr: label.ltr
 
         width: 96
         height: 88
+        enabled: Scene.MatchControlsUI.interactable
         Accessible.name: caption
 
         Glyph {

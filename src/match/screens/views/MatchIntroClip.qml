@@ -3,7 +3,7 @@ import Velquarin
 
 // Five seconds: the floodlights come on, and the ball bounces in to the centre circle under the trophy.
 Item {
-    id: clip
+    id: film
 
     property bool showsBall: true
     // Everything here follows from the seconds that have passed.
@@ -20,7 +20,7 @@ Item {
         y: 30 - height / 2
         key: "art/glow"
         size: 560
-        opacity: clip.between(onAt, onAt + 0.08) - 0.6 * clip.between(onAt + 0.1, onAt + 1)
+        opacity: film.between(onAt, onAt + 0.08) - 0.6 * film.between(onAt + 0.1, onAt + 1)
     }
 
     NumberAnimation on time { from: 0; to: 5; duration: 5000 }
@@ -32,13 +32,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.night
-        opacity: 0.9 - 0.35 * clip.between(0.3, 0.45) - 0.55 * clip.between(0.9, 1.2)
+        opacity: 0.9 - 0.35 * film.between(0.3, 0.45) - 0.55 * film.between(0.9, 1.2)
     }
-    Floodlight { x: clip.width * 0.91 - width / 2; onAt: 0.3 }
-    Floodlight { x: clip.width * 0.09 - width / 2; onAt: 0.9 }
+    Floodlight { x: film.width * 0.91 - width / 2; onAt: 0.3 }
+    Floodlight { x: film.width * 0.09 - width / 2; onAt: 0.9 }
     Item {
         anchors.fill: parent
-        visible: clip.showsBall
+        visible: film.showsBall
 
         Rectangle {
             x: ball.x + (ball.width - width) / 2
@@ -52,17 +52,17 @@ Item {
         Picture {
             id: ball
 
-            readonly property real remaining: 1 - clip.between(0.9, 3.1)
+            readonly property real remaining: 1 - film.between(0.9, 3.1)
             readonly property real lift: Math.abs(Math.sin(remaining * 3.5 * Math.PI)) * remaining * remaining
 
-            x: (clip.width - width) / 2 - (clip.width + width) / 2 * Math.pow(remaining, 1.6)
+            x: (film.width - width) / 2 - (film.width + width) / 2 * Math.pow(remaining, 1.6)
             y: 556 - 560 * lift
             key: "art/ball"
             size: 136
             rotation: x * 0.8
         }
         Picture {
-            readonly property real rise: 1 - Math.pow(1 - clip.between(2.2, 3), 3)
+            readonly property real rise: 1 - Math.pow(1 - film.between(2.2, 3), 3)
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: 140 - 90 * rise
@@ -74,7 +74,7 @@ Item {
         Loader {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 16
-            active: clip.time > 2.8
+            active: film.time > 2.8
             sourceComponent: MatchCaption { text: "روز مسابقه"; glyph: "ball" }
         }
     }
