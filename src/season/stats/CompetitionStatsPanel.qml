@@ -63,23 +63,25 @@ Item {
                 note: Scene.BracketPanel.currentRoundName
                 onTapped: details.show("bracket")
             }
-            StatsCard {
-                section: "goals"
-                title: "گلزنان برتر"
-                emptyText: "هنوز گلی زده نشده است"
-                rows: Scene.GoalScorersPanel.rows
-                delegate: ScorerRowUI { miniVersion: true }
-                onTapped: details.show("scorers")
-            }
-            StatsCard {
-                section: "assists"
-                // A narrow panel leaves it to the scorers' sheet.
-                visible: panel.width > 1000
-                title: "پاسورهای برتر"
-                emptyText: "هنوز پاس گلی داده نشده است"
-                rows: Scene.AssistProvidersPanel.rows
-                delegate: ScorerRowUI { miniVersion: true }
-                onTapped: details.show("scorers")
+            ColumnLayout {
+                spacing: Theme.space
+
+                StatsCard {
+                    section: "goals"
+                    title: "گلزنان برتر"
+                    emptyText: "هنوز گلی زده نشده است"
+                    rows: Scene.GoalScorersPanel.rows
+                    delegate: ScorerRowUI { miniVersion: true }
+                    onTapped: details.show("scorers")
+                }
+                StatsCard {
+                    section: "assists"
+                    title: "پاسورهای برتر"
+                    emptyText: "هنوز پاس گلی داده نشده است"
+                    rows: Scene.AssistProvidersPanel.rows
+                    delegate: ScorerRowUI { miniVersion: true }
+                    onTapped: details.show("scorers")
+                }
             }
         }
     }
