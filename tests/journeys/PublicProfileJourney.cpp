@@ -13,6 +13,8 @@ QString RegisterRival(TestServer& server)
     const QString user = std::exchange(server.device, "rival");
     server.Register(MarkupName, "عقاب‌های جنوب");
     server.Edit([](Account& account) {
+        account.squad->formationOverall = 60;
+        account.squad->squadOverall = 1012;
         GameplayStruct& gameplay = account.gameplayData->gameplay;
         gameplay.totalTrophy.Add("offlineLeague", {.Iran_PermierLeague = 2, .Spain_Laliga = 1});
         gameplay.totalTrophy.Add("offlineKnockout", {.Iran_PermierLeague = 2, .Iran_Azadegan = 3});

@@ -2,6 +2,7 @@
 
 #include "economy/counters/ResourceManager.h"
 #include "engine/scene/Scene.h"
+#include "match/analysis/TeamAnalysingV2.h"
 #include "shell/account/AccountMenuManager.h"
 #include "shell/account/BanUserManager.h"
 #include "shell/account/ProfileGameplayDataManager.h"
@@ -14,6 +15,7 @@
 #include "shell/contact/ChangeEmail.h"
 #include "shell/contact/ChangePhoneNumber.h"
 #include "shell/contact/ProfileContactRow.h"
+#include "shell/notices/GameReminder.h"
 #include "shell/publicprofile/LikeManager.h"
 #include "shell/publicprofile/ViewUserAccountController.h"
 #include "shell/publicprofile/ViewUserAccountManager.h"
@@ -53,7 +55,9 @@ void AddAccountComponents(Scene& scene)
     scene.Add<ViewUserAccountController>();
     scene.Add<ViewUserAccountManager>();
     scene.Add<LikeManager>();
+    scene.Add<TeamAnalysingV2>();
 
     scene.Add<SocialManager>();
     scene.Add<AppReviewManager>();
+    scene.Add<GameReminder>();
 }

@@ -17,6 +17,12 @@ struct ScheduledMatch {
     const QString& HomeTeamUniqueId() const { return MatchData->HomeId; }
     const QString& AwayTeamUniqueId() const { return MatchData->AwayId; }
 
+    /// In a fixture of the user, the other team.
+    std::shared_ptr<CompetitionTeamShell> Opponent() const
+    {
+        return Competition->GetTeam(IsPlayerHome() ? AwayTeamUniqueId() : HomeTeamUniqueId());
+    }
+
     QString MatchUniqueId() const
     {
         return MatchData->HomeId + MatchData->AwayId + QString::number(MatchData->MatchIndex);

@@ -29,6 +29,10 @@ MatchStage {
                 size: Theme.body
                 onTapped: Scene.CanvasManager.SwitchCanvas("Formation")
             }
+            OpponentViewButton {
+                Layout.fillWidth: true
+                size: Theme.body
+            }
         }
         Button {
             objectName: "play"

@@ -109,7 +109,6 @@ Task<> SwitchTeamManager::PreSubmit(SwitchTeamController club, bool hasPrice)
 
 void SwitchTeamManager::Confirm(const SwitchTeamController& club)
 {
-    OnChangeTeamId.Raise(club.teamUniqId);
     Adopt(club);
     view.panel = false;
     StarterAnalyticsLogger::LogTeamSelected(club.teamUniqId);

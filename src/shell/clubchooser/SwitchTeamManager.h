@@ -16,9 +16,6 @@ public:
     /// The chosen club's crest and Persian name.
     static inline Event<const QString&, const QString&> OnSelectTeam;
 
-    /// The id of the club that was confirmed.
-    static inline Event<const QString&> OnChangeTeamId;
-
     struct View {
         bool panel = false;
         std::vector<SwitchTeamController> teams;

@@ -6,6 +6,7 @@
 #include "core/model/Squad.h"
 #include "engine/assets/Pictures.h"
 #include "engine/reflect/EnumParser.h"
+#include "match/analysis/TeamAnalysingV2.h"
 #include "season/reference/TeamLogoHolder.h"
 #include "shell/notices/LocalNotificationManager.h"
 #include "shell/publicprofile/LikeManager.h"
@@ -14,6 +15,7 @@
 ViewUserAccountManager::ViewUserAccountManager()
 {
     Listen(ViewUserAccountController::OnResponse, &ViewUserAccountManager::Initialize);
+    Listen(TeamAnalysingV2::OnAnalyze, &ViewUserAccountManager::Initialize);
 }
 
 void ViewUserAccountManager::Initialize(const ViewUserAccountResponse& response, bool isAi)

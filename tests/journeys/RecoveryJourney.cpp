@@ -1,0 +1,65 @@
+#include "core/data/DataManager.h"
+#include "engine/platform/Preferences.h"
+#include "season/flow/SeasonManager.h"
+#include "support/Journey.h"
+#include "support/Outbox.h"
+#include "support/SeasonSteps.h"
+
+namespace {
+
+/// The wallet, the cards and the next fixture.
+QString Progress()
+{
+    const DataStruct& account = *DataManager::data;
+    const auto uids = SortedBy(Map(account.squad.players, &Player::uid), std::identity());
+    const ScheduledMatch next = SeasonManager::Ins().NextUserMatch().value();
+    return Json::Write(std::tuple(account.res, uids, next.Opponent()->TeamId, next.KickOff()));
+}
+
+TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
+{
+    LaunchWithClub();
+    Tap("to-Account");
+    Tap("tab-AccountInfo");
+    Tap("phone-row/change");
+    Type("contact", "۰۹۱۲۱۲۳۴۵۶۷");
+    Tap("submit");
+    See("code");
+    Type("code", LastCode(server));
+    Screenshot("account-phone");
+    Tap("submit");
+    See("شماره تلفن شما با موفقیت ثبت شد.");
+    Tap("recover-by-phone");
+    Type("contact", "09121234567");
+    Tap("submit");
+    See("شماره تلفن وارد شده روی اکانت فعلی شما ثبت شده است!");
+    PressBack();
+
+    SeasonSteps::JoinLeague(*this);
+    SeasonSteps::PlayNextMatch(*this, 2, 1);
+    const QString progress = Progress();
+
+    SwitchDevice("second");
+    Launch();
+    Preferences::SetString("CompetitionCheckDone", "left by another account");
+    Tap("recover-by-phone");
+    Tap("submit");
+    See("شماره تلفن صحیح وارد نشده است");
+    Type("contact", "09121234567");
+    Tap("submit");
+    Type("code", "000");
+    Tap("submit");
+    See("کد تایید اشتباه وارد شده است");
+    Type("code", LastCode(server));
+    Screenshot("recovery", 8);
+    Tap("submit");
+    See("to-Formation");
+    SeeNo("loading");
+
+    EXPECT_FALSE(Preferences::HasKey("CompetitionCheckDone"));
+    EXPECT_EQ(Progress(), progress);
+    SeasonSteps::PlayNextMatch(*this, 1, 0);
+    EXPECT_EQ(server.Stored().careerStats->stats.TotalWins(), 2);
+}
+
+} // namespace
