@@ -7,8 +7,7 @@ Dialog {
     id: dialog
 
     readonly property var report: Scene.MatchSquadExpManager
-
-    component Heading: Label { color: Theme.quiet }
+    readonly property int perRow: 6
 
     objectName: "experience"
     title: "پاداش مسابقه"
@@ -46,26 +45,33 @@ Dialog {
             Repeater {
                 model: dialog.report.trainingCoachExp
 
-                Heading {
+                Label {
                     required property int index
                     required property var modelData
 
                     text: ["دروازه‌بان", "مدافع", "هافبک", "مهاجم"][index] + " +" + modelData
+                    color: Theme.quiet
                 }
             }
         }
     }
-    Grid {
+    // Two rows, the shorter one centred under the other.
+    GridLayout {
         Layout.alignment: Qt.AlignHCenter
-        columns: 6
-        columnSpacing: Theme.gap
+        columnSpacing: 0
         rowSpacing: Theme.space
-        verticalItemAlignment: Grid.AlignVCenter
 
         Repeater {
             model: dialog.report.playersList
 
-            MatchSquadExpItem {}
+            MatchSquadExpItem {
+                required property int index
+
+                Layout.row: index < dialog.perRow ? 0 : 1
+                Layout.column: 2 * (index % dialog.perRow) + Layout.row
+                Layout.columnSpan: 2
+                Layout.preferredWidth: 176
+            }
         }
     }
     Button {

@@ -7,7 +7,6 @@ Column {
 
     required property var modelData
 
-    width: 168
     spacing: 2
 
     PlayerCardController {
@@ -17,7 +16,7 @@ Column {
         opensDetails: false
 
         Chip {
-            anchors { horizontalCenter: parent.right; top: parent.top; topMargin: Theme.margin }
+            anchors { horizontalCenter: parent.right; top: parent.top; topMargin: 48 }
             visible: item.modelData.gain > 0
             text: "+" + item.modelData.gain
             size: Theme.small

@@ -1,15 +1,14 @@
 #include "season/flow/NewSeason.h"
 
 #include "core/config/GameValues.h"
-#include "core/data/CareerStatsMigrator.h"
 #include "engine/base/Shuffled.h"
 #include "season/calendar/SeasonDates.h"
 #include "season/career/CareerStatsManager.h"
+#include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/KnockoutCompetition.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/competitions/TournamentCompetition.h"
 #include "season/flow/SeasonTeams.h"
-#include "season/flow/TournamentEntry.h"
 #include "season/reference/CompetitionConfigManager.h"
 #include "season/store/DataManager_League.h"
 
@@ -30,7 +29,7 @@ std::shared_ptr<Competition> MakeLeague(LeagueType league)
 
 std::shared_ptr<Competition> MakeCup(LeagueType league)
 {
-    const CupType cup = CareerStatsMigrator::GetCupForLeague(league);
+    const CupType cup = CompetitionEntryRules::GetCupForLeague(league);
     const int size = FormatOf(CompetitionType::Knockout, EnumName(cup)).BracketSize;
     const DateTime kickOff = SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size));
     return std::make_shared<KnockoutCompetition>(Shuffled(SeasonTeams::GenerateCupTeamShells(league, size)), cup,
@@ -59,7 +58,7 @@ Task<> CreateCompetitions(LeagueType league, std::vector<TournamentType> unlocke
 
     const int dayIndex = unlocked.empty() ? 0 : 1;
     for (const TournamentType tournament : unlocked) {
-        if (TournamentEntry::GetLeaguesForTournament(tournament).empty())
+        if (CompetitionEntryRules::GetLeaguesForTournament(tournament).empty())
             continue;
         co_await DataManager_League::CreateCompetition(MakeTournament(tournament, dayIndex));
         std::erase(CareerStatsManager::Stats().UnlockedTournaments, tournament);

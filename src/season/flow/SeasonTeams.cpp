@@ -5,9 +5,9 @@
 #include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
+#include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/FastTeamGenerator.h"
 #include "season/flow/NationalTeamSelector.h"
-#include "season/flow/TournamentEntry.h"
 #include "season/reference/TeamDataHolder.h"
 
 #include <QUuid>
@@ -91,13 +91,13 @@ TeamShells SeasonTeams::GenerateTournamentTeams(int maxTeams, TournamentType tou
 {
     const bool isWorldCup = tournament == TournamentType::FIFA_WorldCup;
     Clubs candidates = isWorldCup ? TeamDataHolder::LoadLeagueData(EnumName(tournament)).team : Clubs{};
-    for (const LeagueType league : TournamentEntry::GetLeaguesForTournament(tournament))
+    for (const LeagueType league : CompetitionEntryRules::GetLeaguesForTournament(tournament))
         AppendClubs(candidates, league);
 
-    const auto [low, high] = TournamentEntry::GetTournamentOverallRange(tournament);
+    const OverallRange admitted = CompetitionEntryRules::GetTournamentOverallRange(tournament);
     const QString userNation = isWorldCup ? NationalTeamSelector::TeamId() : QString();
     std::erase_if(candidates, [&](const TeamData& team) {
-        return team.formationOverall < low || team.formationOverall > high || team.name_en == userNation;
+        return !admitted.Contains(team.formationOverall) || team.name_en == userNation;
     });
     return Field(SortedBy(candidates, [](const TeamData& team) { return -team.formationOverall; }), maxTeams,
                  isWorldCup);

@@ -5,7 +5,7 @@ import Velquarin
 Item {
     id: stage
 
-    property real crestSize: 140
+    property real crestSize: 132
     property real padding: Theme.space
 
     Picture {

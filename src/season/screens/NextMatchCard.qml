@@ -10,6 +10,7 @@ MatchStage {
 
     signal newSeasonWanted
 
+    crestSize: 160
     padding: Theme.gap
 
     ColumnLayout {
@@ -42,9 +43,17 @@ MatchStage {
             kind: Button.Primary
             text: "شروع مسابقه"
             size: Theme.title
-            priceType: "Energy"
-            price: Scene.EnergyManager.energyCost
             onTapped: Scene.NextMatchPanel.PlayNextMatch()
+
+            Chip {
+                anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.verticalCenter }
+                anchors.verticalCenterOffset: -2
+                color: Theme.ink
+                glyph: "bolt"
+                text: Scene.EnergyManager.energyCost
+                size: Theme.strong
+                tint: Theme.gold
+            }
         }
         Button {
             objectName: "new-season"

@@ -62,7 +62,7 @@ TapArea {
         RowLayout {
             Layout.fillHeight: false
             visible: card.needsTitles
-            spacing: 0
+            spacing: 6
 
             Repeater {
                 model: card.modelData.trophies

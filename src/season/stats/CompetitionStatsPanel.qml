@@ -41,6 +41,7 @@ Item {
                 visible: panel.shown.league
                 title: "جدول لیگ"
                 rows: Scene.LeagueStandingsPanel.rows
+                followsUser: true
                 delegate: StandingRowUI { miniVersion: true }
                 onTapped: details.show(section)
             }

@@ -11,12 +11,16 @@ TapArea {
     property alias emptyText: emptyNote.text
     property alias rows: list.model
     property alias delegate: list.delegate
+    // Moves down the table as far as it takes to show the user's row.
+    property bool followsUser: false
+    readonly property int userRow: followsUser ? rows.rows.findIndex(row => row.team.isPlayer) : -1
 
     objectName: "open-" + section
     Layout.fillWidth: true
     Layout.fillHeight: true
     pressedScale: 0.98
     Accessible.name: title
+    onUserRowChanged: Qt.callLater(list.reposition)
 
     Panel { anchors.fill: parent }
     Label {
@@ -48,9 +52,15 @@ TapArea {
         readonly property real room: card.height - y - Theme.gap
         readonly property real rowHeight: Math.floor(room / Math.max(1, Math.floor(room / 54)))
 
+        function reposition() {
+            forceLayout();
+            positionViewAtIndex(Math.max(0, card.userRow + 2 - height / rowHeight), ListView.Beginning);
+        }
+
         anchors { top: heading.bottom; left: parent.left; right: parent.right; margins: Theme.gap; topMargin: 0 }
         height: Math.floor(room / rowHeight) * rowHeight
         interactive: false
         clip: true
+        onHeightChanged: Qt.callLater(reposition)
     }
 }
