@@ -1,4 +1,5 @@
 #include "core/data/DataManager.h"
+#include "core/data/DataManager_Team.h"
 #include "engine/platform/Preferences.h"
 #include "match/realtime/LiveScoreSnapshot.h"
 #include "season/LeagueEvents.h"
@@ -7,7 +8,6 @@
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/DataManager_League.h"
 #include "season/store/ServerCompetitionsResponse.h"
-#include "shell/clubchooser/SwitchTeamManager.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 #include "support/SeasonSteps.h"
@@ -144,7 +144,7 @@ TEST_F(InterruptedSeason, AClubSwitchReachesEveryCompetitionButTheWorldCup)
     };
     const QString club = TeamDataHolder::LoadLeagueData(LeagueType::Spain_Laliga).team.front().name_en;
     server.Edit([&](Account& account) { account.team->teamUniqId = club; });
-    SwitchTeamManager::OnChangeTeamId.Raise(club);
+    DataManager_Team::SetTeam(club, "");
     EXPECT_THAT(userTeams(), testing::ElementsAre(club, club, "iran"));
 
     Restart();

@@ -15,7 +15,6 @@
 #include "season/flow/UnsettledDay.h"
 #include "season/reference/TeamDisplayHelper.h"
 #include "season/store/DataManager_League.h"
-#include "shell/clubchooser/SwitchTeamManager.h"
 #include "shell/navigation/CanvasManager.h"
 #include "shell/notices/LocalNotificationManager.h"
 #include "shell/startup/DisconnectPanel.h"
@@ -46,7 +45,7 @@ void TellResult(const ScheduledMatch& match)
 SeasonManager::SeasonManager()
 {
     Listen(DataManager::OnAccountLoaded, &SeasonManager::LoadSeason);
-    Listen(SwitchTeamManager::OnChangeTeamId, &DataManager_League::SyncAllTeamIds);
+    Listen(DataManager::OnReciveTeam, [](const Team& team) { DataManager_League::SyncAllTeamIds(team.teamUniqId); });
     Listen(LeagueEvents::OnSelectLeague, &SeasonManager::StartNewSeason);
     Listen(MatchResultUI::OnFinished, &SeasonManager::FinishMatch);
 }
