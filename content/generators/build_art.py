@@ -5,7 +5,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from art import competitions, copies, crests, effects, music, player_cards, portraits, tactics
+from art import competitions, copies, crests, effects, music, offers, packs, player_cards, portraits, tactics
 from art.pipeline import Step, run
 from world.files import CONTENT, ContentError, read_json
 
@@ -38,6 +38,14 @@ def drawing_steps(out: Path) -> list[Step]:
     ]
 
 
+def shop_steps() -> list[Step]:
+    icons = {name: (CONTENT / f"pictures/icons/{name}.svg").read_text() for name in offers.COLORS}
+    return [
+        Step("packs", code("svg", "emblems", "player_cards", "packs"), packs.build),
+        Step("offers", code("svg", "packs", "offers"), offers.build, (icons,)),
+    ]
+
+
 def sound_steps() -> list[Step]:
     return [
         Step("effects", code("synth", "effects"), effects.build),
@@ -65,7 +73,7 @@ def main() -> None:
     parser.add_argument("--out", type=Path, required=True, help="the built content folder")
     out = parser.parse_args().out
     try:
-        run(drawing_steps(out) + sound_steps() + copy_steps(), out)
+        run(drawing_steps(out) + shop_steps() + sound_steps() + copy_steps(), out)
     except ContentError as error:
         sys.exit(f"Broken content: {error}")
 

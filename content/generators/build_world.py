@@ -9,6 +9,7 @@ from world.assets import write_players, write_portrait_list
 from world.checks import check_players
 from world.files import CONTENT, ContentError, mirror, read_checked, write_if_changed
 from world.keys import load_or_create_keys
+from world.picks import fill_picks
 from world.players import PlayersGenerator
 from world.sources import Sources
 
@@ -16,13 +17,13 @@ from world.sources import Sources
 def build(out):
     out.mkdir(parents=True, exist_ok=True)
     keys = load_or_create_keys(out / "keys.json")
-    mirror(CONTENT / "config", out / "config")
     mirror(CONTENT / "server", out / "server")
     write_if_changed(out / "markets.json", read_checked(CONTENT / "markets.json"))
 
     sources = Sources()
     cards = PlayersGenerator(sources).generate()
     check_players(sources, cards)
+    mirror(CONTENT / "config", out / "config", lambda data: fill_picks(data, cards))
     write_players(out / "PlayersData", cards, sources.clubs, keys["playerParseDataKey"])
     write_portrait_list(out / "portraits.json", cards)
 

@@ -12,8 +12,6 @@ Item {
         source: view + ".qml"
     }
 
-    // The shop.
-
     // The match.
     Layer { view: "MatchScreen"; shown: Scene.MatchVisualManager.panel && !Scene.MatchSimulateIntro.panel }
     Layer { view: "MatchIntro"; shown: Scene.MatchSimulateIntro.panel }
@@ -35,6 +33,10 @@ Item {
     Layer { view: "PlayerDetailsSheet"; shown: Scene.PlayerDetailsManager.panel }
     Layer { view: "SellPlayerDialog"; shown: Scene.SellPlayerManager.panel }
     Layer { view: "StatsViewerDialog"; shown: Scene.StatsViewer.panel }
+    Layer { view: "ShopManager"; shown: Scene.CanvasManager.shop }
+    Layer { view: "NoEnofCoinDialog"; shown: Scene.NoEnofCoinManager.panel }
+    Layer { view: "PackReveal"; shown: Scene.PackOpenManager.panel }
+    Layer { view: "PackRevealTen"; shown: Scene.PackOpenManager10X.panel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
     Layer { view: "PublicProfile"; shown: Scene.ViewUserAccountManager.panel }
     Layer { view: "ClubChooser"; shown: Scene.SwitchTeamManager.panel }

@@ -9,6 +9,8 @@ QtObject {
         Home: { view: "Home" },
         Formation: { view: "GamePlanScreen", back: "Home" },
         Compotiton: { view: "CompetitionScreen", back: "Home" },
+        Pack: { view: "PackScreen", back: "Home" },
+        TransferWindows: { view: "TransferWindowsScreen", back: "Home" },
         Starter: { view: "Starter", bare: true },
         Account: { view: "AccountScreen", back: "Home" },
         Settings: { view: "SettingsScreen", back: "Home" },

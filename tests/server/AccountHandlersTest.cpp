@@ -110,6 +110,7 @@ TEST_F(AccountHandlers, TheRepairsGrantNothing)
     UserGameplayData gameplay;
     gameplay.packChance->item.Add("gold", 99);
     server.Send("UpdateGameplayData", gameplay);
+    server.Edit([](Account& account) { account.packData->packs.clear(); });
     server.Send("RequestToUpdatePackChance", UserPackData{.packs = {{.packId = "gold", .remainingFreeChances = 99}}});
     EXPECT_TRUE(server.Stored().packData->packs.empty());
 }

@@ -4,7 +4,7 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-FLAG_WIDTH = 160
+FLAG_WIDTH = 320
 
 
 def pictures(folder: Path, files: list[Path]):
@@ -26,6 +26,10 @@ def flags(files: dict[str, Path]):
 def fonts(files: list[Path]):
     for file in files:
         yield f"fonts/{file.name}", file.read_bytes()
+
+
+def svg_to_png(text: str, *options: str) -> bytes:
+    return subprocess.check_output(["rsvg-convert", *options], input=text.encode())
 
 
 def _to_png(file: Path, *options: str) -> bytes:

@@ -95,6 +95,23 @@ def ambience() -> Sound:
     return loop(mix((0, 1, murmur), (5, 0.12, chant()), *beats), AMBIENCE_SECONDS)
 
 
+def pack_charge() -> Sound:
+    """A drum roll that quickens under a rising tone, for as long as a pack trembles."""
+    beats = ((1.7 * (i / 22) ** 0.65, 0.3 + i / 30, drum(0.12, 260, 130, 30)) for i in range(22))
+    rise = fade(glide(1.8, lambda t: 180 * 2 ** (1.3 * t)), 1.5, 0.08)
+    return mix((0, 0.3, rise), (0, 0.5, fade(noise(1.8, 2200, 1500), 1.7, 0.05)), *beats)
+
+
+def pack_clue() -> Sound:
+    return echo(mix((0, 1, drum(0.5, 190, 60, 9)), (0, 0.3, pluck(79, 0.5, BELL))), 0.12, 0.3)
+
+
+def pack_reveal() -> Sound:
+    fanfare = tune((60, 67, 72, 76, 79, 84), 0.06, 1.6, REED, 2.2)
+    glitter = tune((91, 96, 100, 103), 0.09, 0.8)
+    return mix((0, 1, drum(0.7, 170, 50, 6)), (0, 0.45, fanfare), (0.4, 0.2, glitter))
+
+
 # Each clip's recipe, and its peak as a share of full scale.
 CLIPS = {
     "click2": (lambda: drum(0.06, 1500, 750, 70), 0.4),
@@ -110,6 +127,9 @@ CLIPS = {
     "stadium": (lambda: fade(crowd(3, 0.3), 0.6, 1.4), 0.55),
     "ole": (lambda: mix((0, 1, chant()), (0, 0.35, fade(crowd(2.5, 0.4), 0.2, 0.8))), 0.7),
     "cheer": (lambda: fade(mix((0, 1, crowd(2.6, 0.8)), (0, 0.7, applause(2.5))), 0.2, 1.5), 0.7),
+    "pack_charge": (pack_charge, 0.65),
+    "pack_clue": (pack_clue, 0.75),
+    "pack_reveal": (pack_reveal, 0.8),
     "nowruz": (nowruz, 0.65),
     "ambience": (ambience, 0.45),
 }

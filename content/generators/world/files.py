@@ -46,6 +46,6 @@ def read_checked(path):
     return path.read_bytes()
 
 
-def mirror(source, target):
+def mirror(source, target, fill=lambda data: data):
     paths = [path for path in source.rglob("*") if path.is_file()]
-    write_folder(target, {path.relative_to(source): read_checked(path) for path in paths})
+    write_folder(target, {path.relative_to(source): fill(read_checked(path)) for path in paths})

@@ -31,14 +31,21 @@ void TapsellManager::Initialize(int adiveryPercent)
     Chosen().Initialize();
 }
 
-Task<> TapsellManager::WatchFor(QString adType, std::function<Task<>()> reward)
+Task<bool> TapsellManager::Watch(QString adType)
 {
     if (Chosen().IsShowingAd())
-        co_return;
-
+        co_return false;
     AnalyticsLogger::WatchAds(adType, "Started");
     const bool isRewarded = co_await ShowAd();
-    if (isRewarded)
-        co_await reward();
-    AnalyticsLogger::WatchAds(adType, isRewarded ? "Success" : "Failed");
+    if (!isRewarded)
+        AnalyticsLogger::WatchAds(adType, "Failed");
+    co_return isRewarded;
+}
+
+Task<> TapsellManager::WatchFor(QString adType, std::function<Task<>()> reward)
+{
+    if (!co_await Watch(adType))
+        co_return;
+    co_await reward();
+    AnalyticsLogger::WatchAds(adType, "Success");
 }

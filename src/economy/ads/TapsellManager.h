@@ -16,6 +16,9 @@ public:
     /// Plays a video: true when the reward was earned. While one is on screen a second request plays nothing.
     Task<bool> ShowAd() { return Chosen().ShowAd(); }
 
+    /// `ShowAd`, with its start and its failure reported to analytics as `adType`. Success is the caller's to report.
+    Task<bool> Watch(QString adType);
+
     /// Plays a video and, when it was watched to its end, awaits `reward`. Reports each step to analytics as `adType`.
     Task<> WatchFor(QString adType, std::function<Task<>()> reward);
 

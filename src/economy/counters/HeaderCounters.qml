@@ -24,7 +24,7 @@ Row {
         buyable: true
         onTapped: {
             Scene.StarterAnalyticsLogger.LogShopCoinButton();
-            Scene.CanvasManager.SwitchCanvas("Shop");
+            Scene.ShopMenuManager.Open("Coin");
         }
     }
     ResourceCounter {
@@ -32,7 +32,7 @@ Row {
         buyable: true
         onTapped: {
             Scene.StarterAnalyticsLogger.LogShopGemButton();
-            Scene.CanvasManager.SwitchCanvas("Shop");
+            Scene.ShopMenuManager.Open("Gem");
         }
     }
 }

@@ -5,6 +5,8 @@ void AddAllHandlers(HandlerTable& table)
     AddStartupHandlers(table);
     AddRegistrationHandlers(table);
     AddAccountHandlers(table);
+    AddShopHandlers(table);
+    AddPackHandlers(table);
     AddSquadHandlers(table);
     AddCampaignProgressHandlers(table);
     AddSeasonHandlers(table);

@@ -8,6 +8,8 @@ void AddAllHandlers(HandlerTable& table);
 void AddStartupHandlers(HandlerTable& table);
 void AddRegistrationHandlers(HandlerTable& table);
 void AddAccountHandlers(HandlerTable& table);
+void AddShopHandlers(HandlerTable& table);
+void AddPackHandlers(HandlerTable& table);
 void AddSquadHandlers(HandlerTable& table);
 void AddCampaignProgressHandlers(HandlerTable& table);
 void AddSeasonHandlers(HandlerTable& table);

@@ -26,6 +26,9 @@ public:
     void Stadium() { Play("stadium"); }
     void Ole() { Play("ole"); }
     void Cheer() { Play("cheer"); }
+    void PackCharge() { Play("pack_charge"); }
+    void PackClue() { Play("pack_clue"); }
+    void PackReveal() { Play("pack_reveal"); }
 
     /// Silences the other effects first.
     void Nowruz();

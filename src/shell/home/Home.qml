@@ -38,6 +38,8 @@ Item {
             HomeTile {
                 canvasType: "Pack"
                 title: "بسته‌ها"
+                note: Scene.PackManager.freeChances > 0 ? Scene.PackManager.freeChances + " شانس رایگان" : ""
+                alert: Scene.PackManager.hasAdPack && Scene.PackOpenWatchAds.timerText === ""
                 picture: "art/pack"
                 tint: Theme.violet
                 onTapped: Scene.StarterAnalyticsLogger.LogPackButtonClick()

@@ -21,6 +21,8 @@ Rectangle {
         HeaderSwitcher {
             headerType: "Shop"
             text: "فروشگاه"
+            alert: Scene.ShopGemAlert.active || Scene.ShopCoinAlert.active || Scene.ShopTTokenAlert.active
+                   || Scene.ShopAnalyzeTokenAlert.active
             onTapped: Scene.StarterAnalyticsLogger.LogShopButton()
         }
         HeaderSwitcher {

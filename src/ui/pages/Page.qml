@@ -14,6 +14,8 @@ Item {
 
         anchors { top: parent.top; left: parent.left; right: parent.right }
         anchors { topMargin: Theme.gap; leftMargin: Theme.space; rightMargin: Theme.margin }
+        // What pops out of the tools lies over the body.
+        z: 1
         height: Theme.touch
 
         IconButton {

@@ -1,0 +1,61 @@
+#include "economy/packs/PackOpenWatchAds.h"
+
+#include "core/data/DataManager.h"
+#include "core/data/DataManager_GameTimers.h"
+#include "core/data/DataManager_Squad.h"
+#include "core/util/Utilities.h"
+#include "economy/ads/TapsellManager.h"
+#include "economy/packs/PackBuyManager.h"
+#include "net/requests/Requests.h"
+#include "shell/analytics/AnalyticsLogger.h"
+#include "shell/notices/LocalNotificationManager.h"
+
+namespace {
+
+const QString AdType = "PackFreeVideo";
+
+} // namespace
+
+PackOpenWatchAds::PackOpenWatchAds()
+{
+    Listen(DataManager::OnDataReady, &PackOpenWatchAds::Initialize);
+}
+
+void PackOpenWatchAds::Initialize()
+{
+    const PackTimerStruct& state = DataManager::data->timers.pack;
+    view.watched = state.watched;
+    _timer.Start(state.time, [this](double seconds) {
+        view.timerText = seconds > 0 ? Utilities::ConvertTimeToDay_Semi(seconds) : QString();
+    });
+}
+
+bool PackOpenWatchAds::CheckTime() const
+{
+    LocalNotificationManager& toast = LocalNotificationManager::Ins();
+    if (_timer.IsRunning())
+        toast.Error(
+            "به دلیل محدودیت تبلیغاتی، هر روز تعداد محدودی پک می‌توانید با تبلیغ باز کنید");
+    else if (!DataManager_GameTimers::CheckPackTimers())
+        toast.Error("زمان باز کردن پک فرا نرسیده است");
+    else
+        return true;
+    return false;
+}
+
+Task<> PackOpenWatchAds::WatchAds(Pack pack)
+{
+    if (!CheckTime() || !DataManager_Squad::CheckRoom() || !PackBuyManager::CheckStock(pack))
+        co_return;
+    if (!co_await TapsellManager::Ins().Watch(AdType))
+        co_return;
+    const auto reply =
+        co_await RequestToPackWatchAdV2::RequestAs<std::pair<PackTimerStruct, bool>>(Json::Write(pack.id));
+    if (!reply)
+        co_return;
+    DataManager_GameTimers::SetPackValues(reply->first);
+    Initialize();
+    AnalyticsLogger::WatchAds(AdType, "Success");
+    if (reply->second)
+        co_await PackBuyManager::BuyPack(pack, PackPriceType::watchAd);
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Velquarin
+
+// The banners, and then the packs, in one row that scrolls.
+Page {
+    title: "بسته‌های بازیکن"
+
+    ScrollList {
+        id: packs
+
+        objectName: "packs"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        spacing: Theme.space
+        cacheBuffer: 4000
+        model: Scene.PackManager.lists
+        delegate: PackController { height: packs.height }
+        header: ScrollList {
+            id: banners
+
+            width: count > 0 ? 340 + Theme.space : 0
+            height: packs.height
+            spacing: Theme.space
+            interactive: count > 3
+            model: Scene.BannerManagerPack.bannerList
+            delegate: BannerControllerPack {
+                x: Theme.space
+                width: 340
+                height: (banners.height + Theme.space) / Math.max(2, Math.min(3, banners.count)) - Theme.space
+                onTapped: {
+                    packNavigator.navigateToItemSmooth(Scene.PackManager.IndexOf(modelData.referencePackId),
+                                                       ListView.Center);
+                    Scene.CanvasManager.SwitchCanvas(Routes.table[modelData.canvasType] ? modelData.canvasType : "Pack");
+                }
+            }
+        }
+    }
+
+    ScrollNavigator {
+        id: packNavigator
+
+        view: packs
+    }
+
+    EmptyState {
+        anchors.centerIn: parent
+        visible: packs.count === 0
+        glyph: "gift"
+        text: "فعلا بسته‌ای برای باز کردن نیست"
+    }
+
+    Loader {
+        active: Scene.PackViewer.panel
+        sourceComponent: PackViewer {}
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Velquarin
+
+Page {
+    title: "نقل و انتقالات"
+
+    ScrollGrid {
+        id: grid
+
+        anchors.fill: parent
+        anchors.margins: -Theme.gap
+        minimumCellWidth: 400
+        cellHeight: 226
+        model: Scene.TransferWindowsManager.offers
+        delegate: TransferWindowsOffer {
+            width: grid.cellWidth
+            height: grid.cellHeight
+        }
+    }
+
+    EmptyState {
+        anchors.centerIn: parent
+        visible: grid.count === 0
+        glyph: "swap"
+        text: "فعلا بازیکنی برای خرید نیست"
+    }
+}
