@@ -72,6 +72,7 @@ TEST_F(Startup, AnOldAccountIsRepairedOnBothSides)
     LaunchWithClub([](Account& account) {
         for (PlayerStruct& card : account.squad->players)
             card.uid = card.formationPosition = 0;
+        account.packData->packs.clear();
         account.gameplayData->packChance->item.Add("gold", 2);
         account.gameplayData->packChance->max.Add("icons", 5);
         account.gameplayData->packChance->purchased.Add("gold", {"omid"});

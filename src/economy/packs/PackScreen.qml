@@ -28,9 +28,10 @@ Page {
                 width: 340
                 height: (banners.height + Theme.space) / Math.max(2, Math.min(3, banners.count)) - Theme.space
                 onTapped: {
-                    packNavigator.navigateToItemSmooth(Scene.PackManager.IndexOf(modelData.referencePackId),
-                                                       ListView.Center);
-                    Scene.CanvasManager.SwitchCanvas(Routes.table[modelData.canvasType] ? modelData.canvasType : "Pack");
+                    const place = Scene.PackManager.IndexOf(modelData.referencePackId);
+                    packNavigator.navigateToItemSmooth(place, ListView.Center);
+                    if (Routes.table[modelData.canvasType] || modelData.canvasType === "Shop")
+                        Scene.CanvasManager.SwitchCanvas(modelData.canvasType);
                 }
             }
         }

@@ -16,7 +16,13 @@ Item {
         tint: rays.tint
         sharpness: 0.6
 
-        NumberAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite; running: rays.visible }
+        NumberAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 30000
+            loops: Animation.Infinite
+            running: rays.visible
+        }
     }
 
     Picture {

@@ -6,7 +6,7 @@ Sheet {
     id: shop
 
     // For each ShopMenuType: its label, its analytics event, its free card and badge if it has them, the balances
-    // that it sells, and its `view` if that is not a page of offers.
+    // that it sells, and its `view` if that is not a page of offers. A new tab needs only a line here.
     readonly property var pages: [
         { key: "Gem", text: "کوین", picture: "icons/Gem", log: "LogShopGemButton",
           free: "GemAdManager", badge: "ShopGemAlert" },

@@ -48,9 +48,10 @@ PackProgress& ProgressIn(Account& account, const Pack& pack)
 /// A record that the game made itself would hold only one of the two counts.
 void AddProgressRecords(Call& call, Account& account)
 {
-    // An older account's chances are converted only while it has no record at all.
-    if (account.packData->packs.empty() && account.gameplayData->packChance)
-        account.packData.emplace(account.deviceId, MigratedPackData(*account.gameplayData->packChance));
+    // The game converts an older account's chances only while it has no record at all.
+    const auto& olderChances = account.gameplayData->packChance;
+    if (account.packData->packs.empty() && olderChances && !MigratedPackData(*olderChances).packs.empty())
+        return;
     for (const auto& [key, pack] : call.config.pack.Entries<Pack>())
         ProgressIn(account, pack);
 }
