@@ -84,7 +84,10 @@ TEST_F(Startup, AnOldAccountIsRepairedOnBothSides)
     EXPECT_NE(stored.squad->players.back().uid, 0);
     EXPECT_EQ(stored.squad->players.back().formationPosition, 16);
     EXPECT_TRUE(SameValue(stored.packData->packs, {{"gold", 2, 0, 0, {"omid"}}, {"icons", 0, 5, 0, {}}}));
-    EXPECT_TRUE(SameValue(stored.packData->packs, DataManager::data->packData.packs));
+    // The pack screen adds records of its own after these.
+    auto held = DataManager::data->packData.packs;
+    held.resize(stored.packData->packs.size());
+    EXPECT_TRUE(SameValue(stored.packData->packs, held));
     EXPECT_FALSE(stored.gameplayData->packChance);
 }
 
