@@ -11,6 +11,7 @@
 #include "core/players/BoosterManager.h"
 #include "core/players/PlayersHolder.h"
 #include "support/Controls.h"
+#include "support/Finger.h"
 #include "support/Journey.h"
 #include "support/Printers.h"
 
@@ -45,6 +46,8 @@ protected:
         Tap("to-Formation");
         Wait(0.5);
     }
+
+    QPoint CentreOf(int place) { return Controls::Centre(Find(CardAt(place))); }
 
     void ChooseFormation(const QString& name)
     {
@@ -154,7 +157,7 @@ TEST_F(LineUp, SwipingTheBenchScrollsItAndDraggingOutOfItMovesACard)
 {
     OpenLineUp(MakeRich);
     const QString plan = Plan();
-    const QPoint start = Controls::Centre(Find(CardAt(15)));
+    const QPoint start = CentreOf(15);
     DragBetween(start, start + QPoint(0, -90));
     Wait(1);
     EXPECT_FALSE(Sees("dragged-card"));
@@ -167,6 +170,38 @@ TEST_F(LineUp, SwipingTheBenchScrollsItAndDraggingOutOfItMovesACard)
     ASSERT_TRUE(Controls::IsReachable(Find(CardAt(24))));
     Drag(CardAt(24), CardAt(7));
     WaitUntil([&] { return substitute->formationPosition == 7; }, "the substitution");
+}
+
+TEST_F(LineUp, AFingerTapsDragsHoldsAndSwipesWithoutOneGestureSpoilingAnother)
+{
+    OpenLineUp(MakeRich);
+    const auto exchange = [&](int from, int to, bool holds) {
+        const PlayerPtr moved = At(from);
+        {
+            Finger finger(*this, CentreOf(from));
+            if (holds)
+                finger.Hold();
+            finger.MoveTo(CentreOf(to));
+        }
+        WaitUntil([&] { return moved->formationPosition == to; }, QString("the move to %1").arg(to));
+        Wait(1);
+    };
+    const QPoint start = CentreOf(16);
+    exchange(1, 2, false);
+    exchange(13, 0, false);
+    exchange(4, 14, false);
+    exchange(12, 15, true);
+    EXPECT_EQ(CentreOf(16), start);
+
+    const QString plan = Plan();
+    Finger(*this, start).MoveTo(start + QPoint(300, 12));
+    Wait(2);
+    EXPECT_GT(CentreOf(20).x(), start.x() - 200);
+    EXPECT_FALSE(Sees("details") || Sees("dragged-card"));
+    EXPECT_EQ(Plan(), plan);
+
+    Finger(*this, CentreOf(3)).MoveTo(CentreOf(3) + QPoint(5, 5));
+    See("details");
 }
 
 TEST_F(LineUp, AnExpiredHeadCoachLeavesWithHisBoost)

@@ -57,11 +57,11 @@ class Look:
 
 
 LOOKS = {
-    "Standard": Look(("#9BA5B4", "#5B6678", "#2B3444"), ("#F2F5F9", "#B0B0B0", "#7C8696"), stripes),
-    "Premium": Look(("#34BE58", "#177A36", "#0A3A1E"), ("#B4F7BE", "#29A645", "#1C8A3C"), chevrons),
-    "Special": Look(("#1F93FF", "#0A52C4", "#07235E"), ("#BDE6FF", "#2C96FF", "#0A6AE6"), waves),
-    "Epic": Look(("#DF2BFF", "#8410B8", "#320A5C"), ("#FBC8FF", "#DF00FF", "#A21BE0"), shards, 1),
-    "Legendary": Look(("#F5BE12", "#C07F06", "#5E3A04"), ("#FFF8C9", "#FFD600", "#E09A0B"), rays, 2),
+    "Standard": Look(("#C3CAD4", "#838D9E", "#454F62"), ("#FFFFFF", "#D0D5DD", "#A3ACBA"), stripes),
+    "Premium": Look(("#4BDB6E", "#22A047", "#11612D"), ("#D2FFD9", "#6FE68A", "#3CC95F"), chevrons),
+    "Special": Look(("#35A4FF", "#0F6FE8", "#0A3F9E"), ("#BDE6FF", "#2C96FF", "#0A6AE6"), waves),
+    "Epic": Look(("#E944FF", "#A817DE", "#5C1096"), ("#FBC8FF", "#DF00FF", "#A21BE0"), shards, 1),
+    "Legendary": Look(("#FFD52E", "#E6A30C", "#9A6206"), ("#FFF8C9", "#FFD600", "#E09A0B"), rays, 2),
     "Icons": Look(("#3A3324", "#191712", "#0B0A08"), ("#FFF6D6", "#A99257", "#F1DDA0", "#8A7340"), halo, 3),
 }
 
@@ -69,7 +69,7 @@ LOOKS = {
 def ground(look: Look) -> str:
     shade = "".join(
         svg.element("stop", offset=offset, stop_color=look.ground[-1], stop_opacity=opacity)
-        for offset, opacity in ((0.1, 0.6), (0.6, 0))
+        for offset, opacity in ((0.15, 0.7), (0.5, 0))
     )
     return svg.document(
         WIDTH,

@@ -27,10 +27,13 @@ PlayerCardController {
     function letGo(drops) {
         const landed = drops && Drag.drop() !== Qt.IgnoreAction;
         Drag.cancel();
-        if (landed || !origin) {
+        if (landed || !origin)
             origin = null;
-            return;
-        }
+        else
+            resetPosition();
+    }
+
+    function resetPosition() {
         glide.home = origin.mapToItem(parent, 0, 0);
         glide.start();
     }

@@ -14,7 +14,7 @@ struct FormationSpot {
 class Formation {
 public:
     /// The largest card, as fractions of the pitch, that overlaps no other in any formation.
-    static constexpr float CardWidth = 0.1f;
+    static constexpr float CardWidth = 0.104f;
     static constexpr float CardHeight = 0.3f;
 
     explicit Formation(FormationType type);

@@ -4,7 +4,7 @@
 #include "core/data/DataManager_Team.h"
 #include "core/model/Player.h"
 #include "engine/base/Lists.h"
-#include "engine/base/Random.h"
+#include "engine/reflect/RandomMember.h"
 #include "net/requests/Requests.h"
 
 namespace {
@@ -37,7 +37,7 @@ QString FormationManager::FormationToPersian(const QString& name)
 
 FormationType FormationManager::GetRandomFormation()
 {
-    return static_cast<FormationType>(Random::Range(0, Count(EnumValues<FormationType>())));
+    return RandomMember<FormationType>();
 }
 
 FormationManager::FormationManager()

@@ -4,7 +4,6 @@
 #include "club/player/PlayerDetailsManager.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Squad.h"
-#include "core/players/PlayerOverall.h"
 #include "core/players/PlayersHolder.h"
 #include "engine/base/Random.h"
 #include "season/reference/TOW.h"
@@ -113,8 +112,7 @@ int GamePlanSquadManager::GetPlayersOverall(const Player& player) const
     if (!starter)
         return player.Overall();
     const int slot = static_cast<int>(starter - _starters.data());
-    return PlayerOverall::Overall(player.MainPosition(), _currentFormation->CurrentPlayerPosition(slot),
-                                  player.Overall());
+    return PlayerCardController::GetPlayerOnBardOverall(player, _currentFormation->CurrentPlayerPosition(slot));
 }
 
 void GamePlanSquadManager::OpenPanel()

@@ -14,7 +14,7 @@ PitchGrass {
     }
 
     // The largest size at which no two cards overlap: Formation::CardWidth and CardHeight.
-    readonly property int cardWidth: Math.min(width * 0.1, height * 0.3 / 1.4)
+    readonly property int cardWidth: Math.min(width * 0.104, height * 0.3 / 1.4)
 
     Repeater {
         id: spots

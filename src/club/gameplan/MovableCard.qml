@@ -11,7 +11,10 @@ MouseArea {
     property bool yieldsSideways: false
 
     readonly property real dragDistance: 8
+    // A finger rolls as it taps: a press that strays no further than this is a tap, even if it lifted the card.
+    readonly property real tapSlack: 20
     property point pressedAt
+    property bool isTap: false
     property bool lifted: false
 
     function lift(mouse) {
@@ -32,7 +35,10 @@ MouseArea {
     Accessible.role: Accessible.Button
     Accessible.name: card?.playerName ?? ""
 
-    onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+    onPressed: mouse => {
+        pressedAt = Qt.point(mouse.x, mouse.y);
+        isTap = true;
+    }
     onPressAndHold: mouse => {
         if (!lifted)
             lift(mouse);
@@ -40,6 +46,7 @@ MouseArea {
     onPositionChanged: mouse => {
         const across = Math.abs(mouse.x - pressedAt.x);
         const upwards = Math.abs(mouse.y - pressedAt.y);
+        isTap = isTap && Math.hypot(across, upwards) <= tapSlack;
         if (lifted)
             hand.follow(Qt.point(mouse.x, mouse.y));
         else if (yieldsSideways ? upwards > dragDistance / 2 && upwards > across / 3 && across + upwards > dragDistance
@@ -47,11 +54,9 @@ MouseArea {
             lift(mouse);
     }
     onReleased: {
-        if (!lifted && containsMouse) {
-            Scene.SoundManager.Click();
+        letGo(!isTap);
+        if (isTap)
             face.openDetails();
-        }
-        letGo(true);
     }
     onCanceled: letGo(false)
 

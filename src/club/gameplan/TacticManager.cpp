@@ -3,7 +3,7 @@
 #include "club/gameplan/GamePlanTeamManager.h"
 #include "core/data/DataManager_Team.h"
 #include "engine/base/Lists.h"
-#include "engine/base/Random.h"
+#include "engine/reflect/RandomMember.h"
 #include "net/requests/Requests.h"
 
 namespace {
@@ -29,7 +29,7 @@ QString TacticManager::TacticTypeToPersian(const QString& name)
 
 TacticType TacticManager::GetRandomTactic()
 {
-    return static_cast<TacticType>(Random::Range(0, Count(TacticNames)));
+    return RandomMember<TacticType>();
 }
 
 TacticManager::TacticManager()

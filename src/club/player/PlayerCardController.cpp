@@ -26,17 +26,13 @@ PlayerCardController PlayerCardController::Of(const Player& player, PlayerCardOp
         .originalTeam = TeamLogoHolder::GetTeamLogo(player.team),
         .playerPosition = player.MainPosition(),
         .playerOverall = player.Overall(),
-        .hasStaminaController = options.hasStaminaController,
-        .staminaFill = static_cast<float>(player.stamina) / Player::MaxStamina,
-        .staminaColor = RedToGreen(player.stamina, 1, Player::MaxStamina),
         .boosterIcons = Map(player.boosters, GetBoosterSprite),
         .purchasedPanel = options.isPurchased,
     };
-    if (options.showSituations) {
-        card.injury = player.injury;
-        card.redCard = player.redCard;
-        card.yellowCard = player.yellowCard;
-    }
+    if (options.hasStaminaController)
+        card.StaminaController(player);
+    if (options.showSituations)
+        card.Situation(player);
     if (options.showMaxOverall)
         card.SetMaxOverall(player);
     return card;
@@ -48,10 +44,15 @@ QString PlayerCardController::GetBoosterSprite(const QString& boosterId)
     return booster ? Pictures::OrDefault("cards/booster-" + booster->rarity, {}) : QString();
 }
 
+int PlayerCardController::GetPlayerOnBardOverall(const Player& player, PlayerPositions position)
+{
+    return PlayerOverall::Overall(player.MainPosition(), position, player.Overall());
+}
+
 void PlayerCardController::InitializeBoardOverall(const Player& player, PlayerPositions position)
 {
     playerPosition = position;
-    playerOverall = PlayerOverall::Overall(player.MainPosition(), position, player.Overall());
+    playerOverall = GetPlayerOnBardOverall(player, position);
     const auto full = static_cast<float>(player.Overall());
     const float kept = InverseLerp(AlarmingShare * full, full, static_cast<float>(playerOverall));
     overallColor = QColor::fromRgbF(1, kept, kept);
@@ -60,6 +61,20 @@ void PlayerCardController::InitializeBoardOverall(const Player& player, PlayerPo
 void PlayerCardController::SetMaxOverall(const Player& player)
 {
     playerOverall = player.max_overall + player.BoostersOverall() + player.SkillsOverall();
+}
+
+void PlayerCardController::StaminaController(const Player& player)
+{
+    hasStaminaController = true;
+    staminaFill = static_cast<float>(player.stamina) / Player::MaxStamina;
+    staminaColor = RedToGreen(player.stamina, 1, Player::MaxStamina);
+}
+
+void PlayerCardController::Situation(const Player& player)
+{
+    injury = player.injury;
+    redCard = player.redCard;
+    yellowCard = player.yellowCard;
 }
 
 QColor RedToGreen(int value, int worst, int best)

@@ -45,11 +45,18 @@ struct PlayerCardController {
     /// The mark of a booster, by its rarity; empty for an open slot and for an unknown id.
     static QString GetBoosterSprite(const QString& boosterId);
 
+    /// What is left of his overall when he plays in that position.
+    static int GetPlayerOnBardOverall(const Player& player, PlayerPositions position);
+
     /// Shows the position that he plays, and his overall there: the redder, the more he loses.
     void InitializeBoardOverall(const Player& player, PlayerPositions position);
 
     void SetMaxOverall(const Player& player);
     void SetOnBenchOverall(const Player& player) { playerOverall = player.BaseOverall(); }
+
+private:
+    void StaminaController(const Player& player);
+    void Situation(const Player& player);
 };
 
 /// Pure red up to `worst`, pure green from `best`.

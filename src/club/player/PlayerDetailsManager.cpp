@@ -43,6 +43,7 @@ void PlayerDetailsManager::OnRecivePlayer(PlayerPtr playerData, bool isPlayer)
     _playerData = playerData;
     view.isPlayer = isPlayer;
     Stats(*playerData);
+    InitializeCard(*playerData);
     Details(*playerData);
     Level(*playerData);
     OnShowPlayer.Raise(playerData, isPlayer);
@@ -81,10 +82,14 @@ void PlayerDetailsManager::Stats(const Player& player)
     view.radar.SetStats(shown, player.MainPosition() == PlayerPositions::GK);
 }
 
-void PlayerDetailsManager::Details(const Player& player)
+void PlayerDetailsManager::InitializeCard(const Player& player)
 {
     view.currentPlayerCard =
         PlayerCardController::Of(player, {.hasStaminaController = view.isPlayer, .showSituations = true});
+}
+
+void PlayerDetailsManager::Details(const Player& player)
+{
     view.playerMaxOverall = PlayerCardController::Of(player, {.showMaxOverall = true}).playerOverall;
     view.nationalityFlag = CountryFlagHolder::GetFlag(player.nationality);
     view.cardType = player.CardType();

@@ -57,6 +57,7 @@ public:
 
 private:
     void Stats(const Player& player);
+    void InitializeCard(const Player& player);
     void Details(const Player& player);
     void Level(const Player& player);
     void FollowSquad();

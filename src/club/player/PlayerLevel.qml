@@ -41,6 +41,12 @@ Panel {
             Reading { objectName: "xp"; caption: "تجربه"; text: level.details.currentXp }
         }
 
+        RowLayout {
+            Reading { caption: "قدرت"; text: level.details.currentOverall.upgradedOverall }
+            Item { Layout.fillWidth: true }
+            Reading { caption: "حداکثر قدرت"; text: level.details.playerMaxOverall }
+        }
+
         ProgressBar {
             Layout.fillWidth: true
             value: level.details.overallFill
@@ -48,12 +54,6 @@ Panel {
             Behavior on value {
                 NumberAnimation { duration: Theme.fade }
             }
-        }
-
-        RowLayout {
-            Reading { caption: "قدرت"; text: level.details.currentOverall.upgradedOverall }
-            Item { Layout.fillWidth: true }
-            Reading { caption: "حداکثر قدرت"; text: level.details.playerMaxOverall }
         }
 
         Label {
@@ -73,17 +73,12 @@ Panel {
             Repeater {
                 model: level.details.trainingButton
 
-                Button {
+                UpgradePlayerController {
                     required property int modelData
 
-                    objectName: "train-" + modelData
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    kind: Button.Primary
-                    priceType: "TToken"
-                    price: modelData
-                    Accessible.name: "تمرین " + modelData
-                    onTapped: level.details.UpgradePlayer(modelData)
+                    totalXP: modelData
                 }
             }
         }

@@ -8,10 +8,15 @@
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Resources.h"
 #include "core/data/DataManager_Squad.h"
+#include "engine/text/Markup.h"
 #include "net/requests/Requests.h"
 #include "shell/notices/LocalNotificationManager.h"
 
 namespace {
+
+constexpr auto Offer =
+    "با فروش <color=green>%1</color>، <color=#20A8FF>%2</color> سکه به حساب باشگاه اضافه می‌شود. \n"
+    " آیا از فروش این بازیکن مطمئنی؟";
 
 /// The request that sells the card; nothing, after a toast, when it may not be sold.
 std::optional<QString> SalePayload(std::int64_t uid)
@@ -39,9 +44,7 @@ void SellPlayerManager::Initialize(PlayerPtr player)
 {
     const int price = SquadPrices::Sale(player->Overall(), player->cardType);
     view.playerCardController = PlayerCardController::Of(*player, {.showSituations = true});
-    view.description = QString("با فروش <color=green>%1</color>، <color=#20A8FF>%2</color> سکه به حساب باشگاه اضافه "
-                               "می‌شود. \n آیا از فروش این بازیکن مطمئنی؟")
-                           .arg(player->name_fa, QString::number(price));
+    view.description = QString(Offer).arg(Markup::Escape(player->name_fa), QString::number(price));
     view.panel = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/Lists.h"
 #include "season/LeagueEvents.h"
-#include "season/competitions/BracketCompetition.h"
 #include "season/competitions/KnockoutHelper.h"
 
 namespace {
@@ -42,12 +41,15 @@ BracketPanel::BracketPanel()
 void BracketPanel::Refresh(const std::shared_ptr<Competition>& competition)
 {
     view = {.finalMatch = BracketMatchUI::Clear()};
-    const auto bracket = std::dynamic_pointer_cast<BracketCompetition>(competition);
-    if (!bracket)
-        return;
-    for (int round = 0; round < KnockoutHelper::GetRoundCount(bracket->GetBracketSize()); ++round) {
-        const QString name = KnockoutHelper::GetRoundName(round, bracket->GetBracketSize());
-        const std::vector<BracketMatchUI> ties = FillSlots(*bracket, round);
+    if (const auto bracket = std::dynamic_pointer_cast<BracketCompetition>(competition))
+        DrawBracket(*bracket);
+}
+
+void BracketPanel::DrawBracket(const BracketCompetition& bracket)
+{
+    for (int round = 0; round < KnockoutHelper::GetRoundCount(bracket.GetBracketSize()); ++round) {
+        const QString name = KnockoutHelper::GetRoundName(round, bracket.GetBracketSize());
+        const std::vector<BracketMatchUI> ties = FillSlots(bracket, round);
         const auto middle = ties.begin() + Count(ties) / 2;
         if (Count(ties) == 1)
             view.finalMatch = ties.front();

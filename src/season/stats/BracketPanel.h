@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
+#include "season/competitions/BracketCompetition.h"
 #include "season/stats/TeamBadge.h"
 
 struct BracketSide {
@@ -22,7 +23,7 @@ struct BracketMatchUI {
 };
 
 /// A round before the final, split between the two halves of the bracket.
-struct BracketRound {
+struct BracketRoundReferences {
     QString name;
     std::vector<BracketMatchUI> matchesLeft;
     std::vector<BracketMatchUI> matchesRight;
@@ -32,7 +33,7 @@ struct BracketRound {
 class BracketPanel : public SceneSingleton<BracketPanel> {
 public:
     struct View {
-        std::vector<BracketRound> rounds;
+        std::vector<BracketRoundReferences> rounds;
         BracketMatchUI finalMatch;
         QString currentRoundName; ///< Empty until the first round is drawn.
     } view;
@@ -41,10 +42,11 @@ public:
 
 private:
     void Refresh(const std::shared_ptr<Competition>& competition);
+    void DrawBracket(const BracketCompetition& bracket);
 };
 
 BOOST_DESCRIBE_STRUCT(BracketSide, (), (team, goals, isBeaten))
 BOOST_DESCRIBE_STRUCT(BracketMatchUI, (), (home, away, isDrawn))
-BOOST_DESCRIBE_STRUCT(BracketRound, (), (name, matchesLeft, matchesRight))
+BOOST_DESCRIBE_STRUCT(BracketRoundReferences, (), (name, matchesLeft, matchesRight))
 BOOST_DESCRIBE_STRUCT(BracketPanel::View, (), (rounds, finalMatch, currentRoundName))
 BOOST_DESCRIBE_STRUCT(BracketPanel, (), ())

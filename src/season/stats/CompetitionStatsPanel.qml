@@ -45,12 +45,10 @@ Item {
                 delegate: StandingRowUI { miniVersion: true }
                 onTapped: details.show(section)
             }
-            StatsCard {
+            TournamentGroupSummaryUI {
                 section: "groups"
                 visible: panel.shown.tournament && Scene.BracketPanel.currentRoundName === ""
-                title: Scene.TournamentGroupListPanel.userGroup.name ?? ""
-                rows: Scene.TournamentGroupListPanel.userGroup.rows
-                delegate: StandingRowUI { miniVersion: true }
+                group: Scene.TournamentGroupListPanel.userGroup
                 onTapped: details.show(section)
             }
             Tile {

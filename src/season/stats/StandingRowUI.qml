@@ -9,7 +9,7 @@ StatsRow {
     objectName: isPlayer ? "user-standing" : "standing"
 
     Picture {
-        size: Math.min(40, row.height - Theme.gap)
+        size: Math.max(40, row.height * 0.6)
         key: row.modelData.team.icon
     }
     Label {

@@ -11,6 +11,8 @@ TapArea {
     property alias emptyText: emptyNote.text
     property alias rows: list.model
     property alias delegate: list.delegate
+    // A short table spreads its rows over the card.
+    property int mostRows: 100
     // Moves down the table as far as it takes to show the user's row.
     property bool followsUser: false
     readonly property int userRow: followsUser ? rows.rows.findIndex(row => row.team.isPlayer) : -1
@@ -50,7 +52,7 @@ TapArea {
         id: list
 
         readonly property real room: card.height - y - Theme.gap
-        readonly property real rowHeight: Math.floor(room / Math.max(1, Math.floor(room / 54)))
+        readonly property real rowHeight: Math.floor(room / Math.max(1, Math.min(card.mostRows, Math.floor(room / 54))))
 
         function reposition() {
             forceLayout();

@@ -10,13 +10,16 @@ TournamentGroupListPanel::TournamentGroupListPanel()
 
 void TournamentGroupListPanel::Refresh(const std::shared_ptr<Competition>& competition)
 {
-    const auto tournament = std::dynamic_pointer_cast<TournamentCompetition>(competition);
-    if (!tournament)
-        return;
+    if (const auto tournament = std::dynamic_pointer_cast<TournamentCompetition>(competition))
+        DrawGroups(*tournament);
+}
+
+void TournamentGroupListPanel::DrawGroups(const TournamentCompetition& tournament)
+{
     view = {};
-    for (int index = 0; index < tournament->GroupConfig.NumberOfGroups; ++index) {
-        const TournamentGroup group{TournamentHelper::GetGroupName(index),
-                                    StandingRowUI::Setup(tournament->GetGroupStandings(index), *tournament)};
+    for (int index = 0; index < tournament.GroupConfig.NumberOfGroups; ++index) {
+        const TournamentGroupSummaryUI group{TournamentHelper::GetGroupName(index),
+                                             StandingRowUI::Setup(tournament.GetGroupStandings(index), tournament)};
         view.groups.push_back(group);
         if (std::ranges::any_of(group.rows, [](const StandingRowUI& row) { return row.team.isPlayer; }))
             view.userGroup = group;

@@ -18,13 +18,11 @@ ScrollGrid {
         width: grid.cellWidth
         height: grid.cellHeight
 
-        StatsCard {
+        TournamentGroupSummaryUI {
             anchors { fill: parent; margins: 6 }
             section: "group"
-            title: summary.modelData.name
-            rows: summary.modelData.rows
-            delegate: StandingRowUI { miniVersion: true }
-            onTapped: detailPanel.group = summary.modelData
+            group: summary.modelData
+            onTapped: detailPanel.group = group
         }
     }
 

@@ -1,6 +1,6 @@
 #include "season/store/ImageBlocks.h"
 
-#include "engine/base/Random.h"
+#include "engine/reflect/RandomMember.h"
 #include "engine/time/DateTime.h"
 
 namespace {
@@ -42,12 +42,6 @@ void ReadFields(BinaryReader& reader, const auto& fields)
     std::apply([&](auto&... field) { reader.ReadInto(field...); }, fields);
 }
 
-template <class T>
-T AnyMember()
-{
-    return EnumValues<T>()[Random::Range(0, Count(EnumValues<T>()))];
-}
-
 CompetitionTeamShell ReadTeam(BinaryReader& reader, int format)
 {
     CompetitionTeamShell team;
@@ -56,8 +50,8 @@ CompetitionTeamShell ReadTeam(BinaryReader& reader, int format)
     if (format >= CurrentFormat) {
         reader.ReadInto(team.FormationType, team.TacticType, team.HeadCoach);
     } else {
-        team.FormationType = AnyMember<FormationType>();
-        team.TacticType = AnyMember<TacticType>();
+        team.FormationType = RandomMember<FormationType>();
+        team.TacticType = RandomMember<TacticType>();
     }
     team.CachedPlayers.resize(reader.CheckedCount(reader.Read<int>(), SmallestPlayer));
     for (CachedPlayer& player : team.CachedPlayers)
