@@ -16,6 +16,12 @@ bool TakesInput(const QQuickItem* item)
     return item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
 
+/// A MouseArea has an `enabled` of its own, which leaves the item's as it is.
+bool IsSwitchedOn(const QQuickItem* item)
+{
+    return item->isEnabled() && item->property("enabled").toBool();
+}
+
 /// The item that a press at that point of the window goes to.
 QQuickItem* Receiver(QQuickItem* item, QPointF point)
 {
@@ -27,7 +33,7 @@ QQuickItem* Receiver(QQuickItem* item, QPointF point)
         if (QQuickItem* receiver = Receiver(*child, point))
             return receiver;
     }
-    return isInside && TakesInput(item) ? item : nullptr;
+    return isInside && TakesInput(item) && IsSwitchedOn(item) ? item : nullptr;
 }
 
 void Reveal(QQuickItem* view, const char* offset, double place, double viewSize)
@@ -86,8 +92,12 @@ void Controls::ScrollIntoView(QQuickItem* item)
 bool Controls::IsReachable(QQuickItem* item)
 {
     QQuickItem* receiver = Receiver(item->window()->contentItem(), Centre(item));
-    if (!item->isEnabled() || !receiver)
+    if (!receiver)
         return false;
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (!IsSwitchedOn(holder) && !holder->isAncestorOf(receiver))
+            return false;
+    }
     if (receiver == item || item->isAncestorOf(receiver) || receiver->isAncestorOf(item))
         return true;
     // A label under a tap area that fills their common parent.

@@ -52,6 +52,10 @@ void GameDriver::AnimationClock::start()
 GameDriver::GameDriver() : serverProcess(server.DataFolder())
 {
     _animations.install();
+    _pacemaker.setLoopCount(-1);
+    _pacemaker.setStartValue(0);
+    _pacemaker.setEndValue(0);
+    _pacemaker.start();
     SwitchDevice("first");
     serverProcess.Start();
 }

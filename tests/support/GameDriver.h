@@ -5,6 +5,7 @@
 #include "support/TestServer.h"
 
 #include <QAnimationDriver>
+#include <QVariantAnimation>
 
 /// Plays the real game in an offscreen window against the real server program, on a frame clock that it steps itself.
 /// The server's clock keeps pace. A step that cannot be taken raises an Error.
@@ -101,6 +102,8 @@ private:
 
     QTemporaryDir _devices;
     AnimationClock _animations;
+    /// While only pauses and timers run, Qt would wait for them in real time. This keeps it on the animation clock.
+    QVariantAnimation _pacemaker;
     double _serverLead = 0;
     std::unique_ptr<GameWindow> _window;
 };

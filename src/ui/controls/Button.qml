@@ -17,14 +17,14 @@ TapArea {
     property bool alert: false
     property real radius: Theme.smallRadius + 2
 
-    readonly property int look: enabled ? kind : Button.Secondary
+    readonly property int look: usable ? kind : Button.Secondary
     property color base: [Theme.panelTop, Theme.lime, Theme.gold, Qt.darker(Theme.danger, 1.3)][look]
     readonly property bool isBright: look === Button.Primary || look === Button.Gold
     property color foreground: isBright ? Theme.ink : Theme.text
 
     implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.margin)
     implicitHeight: Theme.touch
-    opacity: enabled ? 1 : 0.55
+    opacity: usable ? 1 : 0.55
     Accessible.name: text
 
     Rectangle {

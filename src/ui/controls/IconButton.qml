@@ -12,7 +12,7 @@ TapArea {
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
     pressedScale: 0.9
-    opacity: enabled ? 1 : 0.45
+    opacity: usable ? 1 : 0.45
 
     Panel {
         anchors.fill: parent

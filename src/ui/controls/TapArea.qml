@@ -7,10 +7,13 @@ MouseArea {
 
     property real pressedScale: 0.96
 
+    // Unlike that of other items, a MouseArea's `enabled` ignores its parents.
+    readonly property bool usable: enabled && (parent?.enabled ?? true)
+
     signal tapped
 
     scale: pressed ? pressedScale : 1
-    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    cursorShape: usable ? Qt.PointingHandCursor : Qt.ArrowCursor
     Accessible.role: Accessible.Button
     Accessible.onPressAction: tapped()
     onClicked: {
