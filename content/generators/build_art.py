@@ -5,7 +5,8 @@ import argparse
 import sys
 from pathlib import Path
 
-from art import competitions, copies, crests, effects, music, offers, packs, player_cards, portraits, tactics
+from art import addons, competitions, copies, crests, effects, music
+from art import offers, packs, player_cards, portraits, stadiums, tactics
 from art.pipeline import Step, run
 from world.files import CONTENT, ContentError, read_json
 
@@ -33,6 +34,8 @@ def drawing_steps(out: Path) -> list[Step]:
         Step("competitions", badges + code("competitions", "trophies"), competitions.build),
         Step("cards", code("svg", "player_cards"), player_cards.build),
         Step("tactics", code("svg", "tactics"), tactics.build),
+        Step("stadiums", code("svg", "scenery", "arenas", "stadiums"), stadiums.build),
+        Step("addons", code("svg", "addons"), addons.build),
         Step("players", people, portraits.players, (read_json(out / "portraits.json"), colors)),
         Step("staff", people, portraits.staff, (section("staff"), colors)),
     ]

@@ -37,6 +37,8 @@ Item {
     Layer { view: "NoEnofCoinDialog"; shown: Scene.NoEnofCoinManager.panel }
     Layer { view: "PackReveal"; shown: Scene.PackOpenManager.panel }
     Layer { view: "PackRevealTen"; shown: Scene.PackOpenManager10X.panel }
+    Layer { view: "BoosterFuseDialog"; shown: Scene.BoosterFuseManager.panel }
+    Layer { view: "AddOnSuccessDialog"; shown: Scene.AddOnSuccessPanel.successPanel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
     Layer { view: "PublicProfile"; shown: Scene.ViewUserAccountManager.panel }
     Layer { view: "ClubChooser"; shown: Scene.SwitchTeamManager.panel }

@@ -75,7 +75,7 @@ TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
     EXPECT_EQ(away.energy, before.res->energy - 1);
 
     const auto home = server.Ask<ResourceCollection>(Upload, GreedyMatch(true, 0, 2));
-    const int income = StadiumRules::HomeIncome(*before.stadium, FanbaseRules::MaxFanbase).Coin();
+    const int income = StadiumRules::HomeIncome(*before.stadium, FanbaseRules::MinFanbase).Coin();
     EXPECT_EQ(home.coin, away.coin + loss.coin + income);
 
     const LeaderboardTicket ticket{.totalPoints = 3, .matchWon = 1, .matchLost = 1, .goal = 3, .goalReceived = 3};

@@ -27,9 +27,9 @@ ColumnLayout {
 
     GamePlanRow {
         objectName: "head-coach"
-        enabled: false
         caption: "سرمربی"
         text: Scene.HeadcoachManager.onDuty ? Scene.HeadcoachManager.member.staffName : "بدون سرمربی"
+        onTapped: Scene.StaffListManager.OpenFromFormation("HeadCoach")
 
         StaffSmallItem {
             member: Scene.HeadcoachManager.member

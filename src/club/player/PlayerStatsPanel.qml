@@ -6,7 +6,7 @@ Panel {
     TabBar {
         id: tabBar
         anchors { top: parent.top; left: parent.left; margins: Theme.gap }
-        tabs: [{ key: "stats", text: "ویژگی‌ها" }]
+        tabs: [{ key: "stats", text: "ویژگی‌ها" }, { key: "boosters", text: "بوستر" }, { key: "skills", text: "اسکیل" }]
         current: "stats"
         onPicked: key => current = key
     }
@@ -35,6 +35,20 @@ Panel {
                     rating: modelData
                 }
             }
+        }
+
+        PlayerAddOnList {
+            anchors.fill: parent
+            visible: tabBar.current === "boosters"
+            list: Scene.PlayerBoosterManager
+            noun: "بوستر"
+        }
+
+        PlayerAddOnList {
+            anchors.fill: parent
+            visible: tabBar.current === "skills"
+            list: Scene.PlayerSkillManager
+            noun: "اسکیل"
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velquarin
 
-// The view of StatsViewer.
+// The view of StatsViewer: what the slot holds, and beside it what may be bought for it.
 Dialog {
     id: dialog
 
@@ -10,12 +10,36 @@ Dialog {
 
     objectName: "stats-viewer"
     title: viewer.titleTxt
+    panelWidth: viewer.accept || viewer.items.count === 0 ? 680 : 1184
     onDismissed: viewer.Close()
 
-    StatBonuses {
-        Layout.fillWidth: true
-        items: dialog.viewer.items
-        targets: dialog.viewer.targetTxt ? dialog.viewer.targets : []
+    RowLayout {
+        spacing: Theme.margin
+
+        ColumnLayout {
+            Layout.fillHeight: false
+            Layout.preferredWidth: 1
+            visible: dialog.viewer.items.count > 0
+            spacing: Theme.space
+
+            AddOnEmblem {
+                Layout.alignment: Qt.AlignHCenter
+                icon: Scene.AddOnShop.heldIcon
+            }
+
+            StatBonuses {
+                Layout.fillWidth: true
+                items: dialog.viewer.items
+                targets: dialog.viewer.targetTxt ? dialog.viewer.targets : []
+            }
+        }
+
+        AddOnShopPanel {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 528
+            visible: !dialog.viewer.accept
+        }
     }
 
     Button {

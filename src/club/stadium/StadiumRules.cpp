@@ -46,7 +46,7 @@ float StadiumRules::TicketIncome(const StadiumDataModel& stadium)
     return stadium.ticketPrice / TicketDivisor;
 }
 
-MatchDay StadiumRules::GetMatchDay(const StadiumItem& owned, const StadiumDataModel& stadium, int fanbase)
+StadiumCrowd StadiumRules::GetCrowd(const StadiumItem& owned, const StadiumDataModel& stadium, int fanbase)
 {
     const float ticket = TicketIncome(stadium);
     const float spectators = std::min(FanbaseRules::Attendance(fanbase), CurrentCapacity(owned, stadium));
@@ -65,7 +65,7 @@ StadiumIncome StadiumRules::HomeIncome(const Stadium& stadiums, int fanbase)
 {
     const StadiumItem* owned = FindHome(stadiums);
     const StadiumDataModel* stadium = StadiumCatalogue::Find(stadiums.current);
-    return owned && stadium ? GetMatchDay(*owned, *stadium, fanbase).income : StadiumIncome{};
+    return owned && stadium ? GetCrowd(*owned, *stadium, fanbase).income : StadiumIncome{};
 }
 
 int StadiumRules::HomePitchQuality(const Stadium& stadiums)

@@ -15,7 +15,7 @@ struct StadiumIncome {
 BOOST_DESCRIBE_STRUCT(StadiumIncome, (), (attendance, parking, shop, sponser))
 
 /// Who comes to a home match, and what they pay.
-struct MatchDay {
+struct StadiumCrowd {
     float spectators = 0;
     float parkingEntries = 0;
     float shopBuyers = 0;
@@ -38,7 +38,7 @@ float CurrentCapacity(const StadiumItem& owned, const StadiumDataModel& stadium)
 /// The coins that one spectator pays.
 float TicketIncome(const StadiumDataModel& stadium);
 
-MatchDay GetMatchDay(const StadiumItem& owned, const StadiumDataModel& stadium, int fanbase);
+StadiumCrowd GetCrowd(const StadiumItem& owned, const StadiumDataModel& stadium, int fanbase);
 
 // These describe the home stadium, and are zero when the catalogue lacks it.
 StadiumIncome HomeIncome(const Stadium& stadiums, int fanbase);

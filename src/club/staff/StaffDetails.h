@@ -27,6 +27,11 @@ struct StaffDetails {
     ResourceType PriceType() const { return EnumParser<ResourceType>::Parse(priceType); }
     QString CardType() const { return PlayerTypeHelper::CardType(rarity); }
     QColor CardTypeColor() const { return PlayerTypeHelper::CardTypeColor(rarity); }
+
+    QString TooWeakMessage() const
+    {
+        return QString("حداقل قدرت کل مورد نیاز برای امضای قرارداد با این شخص %1 میباشد!").arg(minTeamOverall);
+    }
 };
 
 struct HeadcoachDetails : StaffDetails {

@@ -62,6 +62,10 @@ PlayerRecord GetRandomPlayer(PlayerPositions pos, int overall, const QString& te
 /// What a fuse produces, with a `chance` in percent of the next rarity; null when that rarity has no cards.
 PlayerRecord GetPlayerForFuse(PlayerType inputType, int overall, int chance, const std::vector<QString>& fusedPlayers);
 
+/// Whether `GetPlayerForFuse` could have drawn that record.
+bool CanFuseYield(const Player& result, PlayerType inputType, int overall, int chance,
+                  const std::vector<QString>& fusedPlayers);
+
 /// Standard when no rate is above 0.
 PlayerType RandomType(const DropRate& dropRate);
 

@@ -70,33 +70,46 @@ void DrawUpTo(int length, Records pool, Records& drawn)
     }
 }
 
-PlayerRecord PickAmongFirst(const Records& records, int count)
-{
-    return records.empty() ? nullptr : records[Utilities::Random(0, std::min(Count(records), count) - 1)];
-}
-
 PlayerRecord Pick(const Records& records)
 {
-    return PickAmongFirst(records, Count(records));
+    return records.empty() ? nullptr : records[Utilities::Random(0, Count(records) - 1)];
 }
 
-PlayerType FusedRarity(PlayerType inputType, int chance)
+DropRate FuseRates(PlayerType inputType, int chance)
 {
-    if (inputType >= PlayerType::Legendary)
-        return inputType;
     DropRate rates;
-    OfRarity(rates, inputType) = 100 - chance;
-    OfRarity(rates, PlayerType(static_cast<int>(inputType) + 1)) = chance;
-    return PlayersHolder::RandomType(rates);
+    OfRarity(rates, inputType) = 100;
+    if (inputType < PlayerType::Legendary) {
+        OfRarity(rates, inputType) -= chance;
+        OfRarity(rates, PlayerType(static_cast<int>(inputType) + 1)) = chance;
+    }
+    return rates;
 }
 
-int FusedOverall(PlayerType inputType, PlayerType resultType, int overall)
+/// The overalls that a fuse may aim at, all equally likely.
+std::vector<int> FusedOveralls(PlayerType inputType, PlayerType resultType, int overall)
 {
-    int step = Contains(OverallsWithoutFuseStep, overall) ? 0 : 1;
+    std::vector steps{Contains(OverallsWithoutFuseStep, overall) ? 0 : 1};
     if (resultType > inputType && inputType <= PlayerType::Special)
-        step = Utilities::Random(1, 2);
+        steps = {1, 2};
     const Window window = FuseWindows[std::size_t(resultType)];
-    return std::clamp(overall + step, window.min, window.max);
+    return Map(steps, [&](int step) { return std::clamp(overall + step, window.min, window.max); });
+}
+
+Records FuseCandidates(PlayerType resultType, int target, const std::vector<QString>& fusedPlayers)
+{
+    const QString cardType = EnumName(resultType);
+    const Records ofRarity =
+        Filter(PlayersHolder::All(), [&](const PlayerRecord& record) { return record->cardType == cardType; });
+    const Records unused =
+        Filter(ofRarity, [&](const PlayerRecord& record) { return !Contains(fusedPlayers, record->id); });
+    const Records exact = Filter(
+        unused, [&](const PlayerRecord& record) { return record->boosters.empty() && record->max_overall == target; });
+    if (!exact.empty())
+        return exact;
+    Records shortlist = unused.empty() ? ofRarity : unused;
+    shortlist.resize(std::min(Count(shortlist), FuseShortlist));
+    return shortlist;
 }
 
 } // namespace
@@ -140,18 +153,19 @@ PlayerRecord PlayersHolder::GetPlayerForFuse(PlayerType inputType, int overall, 
                                              const std::vector<QString>& fusedPlayers)
 {
     EnsureLoaded();
-    const PlayerType resultType = FusedRarity(inputType, chance);
-    const int target = FusedOverall(inputType, resultType, overall);
+    const PlayerType resultType = RandomType(FuseRates(inputType, chance));
+    const std::vector<int> targets = FusedOveralls(inputType, resultType, overall);
+    return Pick(FuseCandidates(resultType, targets[Utilities::Random(0, Count(targets) - 1)], fusedPlayers));
+}
 
-    const QString cardType = EnumName(resultType);
-    const Records ofRarity = Filter(All(), [&](const PlayerRecord& record) { return record->cardType == cardType; });
-    const Records unused =
-        Filter(ofRarity, [&](const PlayerRecord& record) { return !Contains(fusedPlayers, record->id); });
-    const Records exact = Filter(
-        unused, [&](const PlayerRecord& record) { return record->boosters.empty() && record->max_overall == target; });
-    if (!exact.empty())
-        return Pick(exact);
-    return PickAmongFirst(unused.empty() ? ofRarity : unused, FuseShortlist);
+bool PlayersHolder::CanFuseYield(const Player& result, PlayerType inputType, int overall, int chance,
+                                 const std::vector<QString>& fusedPlayers)
+{
+    const DropRate rates = FuseRates(inputType, chance);
+    return OfRarity(rates, result.Rarity()) > 0 &&
+           std::ranges::any_of(FusedOveralls(inputType, result.Rarity(), overall), [&](int target) {
+               return Contains(Map(FuseCandidates(result.Rarity(), target, fusedPlayers), &Player::id), result.id);
+           });
 }
 
 PlayerType PlayersHolder::RandomType(const DropRate& dropRate)

@@ -1,5 +1,6 @@
 #include "economy/reveal/PackOpenManager.h"
 
+#include "club/fuse/FuseManager.h"
 #include "core/util/CountryFlagHolder.h"
 #include "economy/packs/PackBuyManager.h"
 #include "engine/reflect/EnumParser.h"
@@ -19,6 +20,7 @@ constexpr double SkippedCardSeconds = 1;
 PackOpenManager::PackOpenManager()
 {
     Listen(PackBuyManager::OnOpenPack, &PackOpenManager::Active);
+    Listen(FuseManager::OnAddPlayer, [this](const Player& player) { Active(player); });
 }
 
 void PackOpenManager::Active(const Player& player, const QString& wrapper)

@@ -10,6 +10,16 @@ Page {
     title: hasSeason ? "مسابقات" : "لیگ خود را انتخاب کنید"
     tools: [
         Button {
+            objectName: "analyze"
+            visible: screen.hasSeason
+            glyph: "chart"
+            text: "اتاق آنالیز"
+            size: Theme.body
+            alert: Scene.AnalyzeAlert.active
+            onTapped: Scene.AnalyzeManager.Open()
+        },
+        ResourceCounter { type: "AnalyzeToken"; visible: screen.hasSeason },
+        Button {
             objectName: "fixtures"
             visible: screen.hasSeason
             glyph: "calendar"
@@ -73,5 +83,9 @@ Page {
     Loader {
         active: Scene.UserMatchesListPanel.panel
         sourceComponent: FixturesSheet {}
+    }
+    Loader {
+        active: Scene.AnalyzeManager.panel
+        sourceComponent: AnalyzeSheet {}
     }
 }

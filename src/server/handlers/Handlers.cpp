@@ -15,4 +15,8 @@ void AddAllHandlers(HandlerTable& table)
     AddContactHandlers(table);
     AddRecoveryHandlers(table);
     AddStadiumHandlers(table);
+    AddStaffMarketHandlers(table);
+    AddFuseHandlers(table);
+    AddAddOnHandlers(table);
+    AddAnalysisHandlers(table);
 }

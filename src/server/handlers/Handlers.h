@@ -18,3 +18,7 @@ void AddProfileHandlers(HandlerTable& table);
 void AddContactHandlers(HandlerTable& table);
 void AddRecoveryHandlers(HandlerTable& table);
 void AddStadiumHandlers(HandlerTable& table);
+void AddStaffMarketHandlers(HandlerTable& table);
+void AddFuseHandlers(HandlerTable& table);
+void AddAddOnHandlers(HandlerTable& table);
+void AddAnalysisHandlers(HandlerTable& table);

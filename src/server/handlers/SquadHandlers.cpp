@@ -2,6 +2,7 @@
 #include "club/squad/SquadRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "net/records/JobRequest.h"
+#include "server/OwnedCards.h"
 #include "server/Wallet.h"
 #include "server/handlers/Handlers.h"
 
@@ -12,11 +13,6 @@ struct LastSaleDocument {
 BOOST_DESCRIBE_STRUCT(LastSaleDocument, (), (id))
 
 namespace {
-
-PlayerStruct& OwnedCard(Call& call, std::int64_t uid)
-{
-    return Required(FindBy(call.Caller().squad->players, &PlayerStruct::uid, uid), SquadRules::NotOwnedMessage);
-}
 
 QString UpdateFormation(Call& call)
 {
@@ -35,8 +31,8 @@ QString SwapPlayers(Call& call)
 {
     const auto places = call.Payload<std::vector<std::pair<std::int64_t, int>>>();
     Require(places.size() == 2);
-    PlayerStruct& first = OwnedCard(call, places[0].first);
-    PlayerStruct& second = OwnedCard(call, places[1].first);
+    PlayerStruct& first = OwnedCards::Get(call.Caller(), places[0].first);
+    PlayerStruct& second = OwnedCards::Get(call.Caller(), places[1].first);
     const std::pair before{places[0].second, places[1].second};
     if (std::pair{second.formationPosition, first.formationPosition} == before)
         return Done;
@@ -52,7 +48,7 @@ QString SwapPlayers(Call& call)
 QString UpgradePlayer(Call& call)
 {
     const auto [uid, amount, rarity] = call.Payload<JobRequest<std::tuple<std::int64_t, int, QString>>>().value;
-    PlayerStruct& card = OwnedCard(call, uid);
+    PlayerStruct& card = OwnedCards::Get(call.Caller(), uid);
     Require(amount > 0);
     Require(card.level < Player::MaxLevel, SquadRules::MaxLevelMessage);
     Wallet::Charge(call.Caller(), ResourceType::TToken, amount);
@@ -73,7 +69,7 @@ void Refill(Account& account, PlayerStruct& card)
 
 QString RefillPlayer(Call& call)
 {
-    Refill(call.Caller(), OwnedCard(call, call.Payload<JobRequest<std::int64_t>>().value));
+    Refill(call.Caller(), OwnedCards::Get(call.Caller(), call.Payload<JobRequest<std::int64_t>>().value));
     return Wallet::Reply(call.Caller());
 }
 
@@ -84,16 +80,6 @@ QString RefillStarters(Call& call)
             Refill(call.Caller(), card);
     }
     return Wallet::Reply(call.Caller());
-}
-
-void RemoveCard(Call& call, std::int64_t uid)
-{
-    Squad squad = Squad::FromServer(*call.Caller().squad);
-    Require(!squad.IsLowPlayer(), SquadRules::LowSquadMessage);
-    Require(SquadRules::Remove(squad, uid), SquadRules::DuplicateMessage);
-    std::erase_if(call.Caller().squad->players, [uid](const PlayerStruct& card) { return card.uid == uid; });
-    for (const PlayerPtr& player : squad.players)
-        OwnedCard(call, player->uid).formationPosition = player->formationPosition;
 }
 
 /// The list of remaining cards says which card is sold, and nothing else.
@@ -109,7 +95,8 @@ QString SellPlayer(Call& call)
 
     Require(missing.size() == 1 && missing.front().id == id);
     const PlayerPtr sold = Player::FromServer(missing.front());
-    RemoveCard(call, sold->uid);
+    Require(!Squad::FromServer(*call.Caller().squad).IsLowPlayer(), SquadRules::LowSquadMessage);
+    OwnedCards::Remove(call.Caller(), sold->uid);
     Wallet::Credit(call.Caller(), ResourceType::Coin, SquadPrices::Sale(sold->Overall(), sold->cardType));
     lastSold = id;
     return Wallet::Reply(call.Caller());

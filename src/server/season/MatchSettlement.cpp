@@ -1,7 +1,5 @@
 #include "server/season/MatchSettlement.h"
 
-#include "club/stadium/FanbaseRules.h"
-#include "club/stadium/StadiumRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/model/Player.h"
@@ -10,6 +8,7 @@
 #include "server/HandlerTable.h"
 #include "server/Reports.h"
 #include "server/Wallet.h"
+#include "server/handlers/StadiumHandlers.h"
 #include "server/season/Energy.h"
 
 namespace {
@@ -108,8 +107,7 @@ void MatchSettlement::ReadMatch()
 void MatchSettlement::PayMatch()
 {
     const auto claimed = Member<ResourceCollection>(_upload.matchesRewards).value_or(ResourceCollection{});
-    // The game counts its fans when it starts, so the bound is the stadium at its fullest.
-    const int income = _isHome ? StadiumRules::HomeIncome(*_account.stadium, FanbaseRules::MaxFanbase).Coin() : 0;
+    const int income = _isHome ? HomeIncome(_call).Coin() : 0;
     Wallet::Credit(_account, ResourceType::Coin, std::min(claimed.coin, _reward.coin + income));
     Wallet::Credit(_account, ResourceType::TToken, std::min(claimed.t_token, _reward.t_token));
 }

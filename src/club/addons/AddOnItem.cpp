@@ -1,0 +1,32 @@
+#include "club/addons/AddOnItem.h"
+
+#include "core/players/PlayerTypeHelper.h"
+#include "engine/assets/Pictures.h"
+#include "engine/reflect/EnumParser.h"
+
+namespace {
+
+QString Icon(const AddOnKind& kind, const QString& variant)
+{
+    const QString family = "addons/" + EnumName(kind.type).toLower() + "-";
+    return Pictures::OrDefault(family + variant, family + "Standard");
+}
+
+} // namespace
+
+AddOnItem AddOnItem::OpenSlot(const AddOnKind& kind)
+{
+    return {.nameTxt = kind.IsBooster() ? "انتخاب نشده" : "+", .color = Qt::gray, .icon = Icon(kind, "open")};
+}
+
+AddOnItem AddOnItem::Of(const AddOnKind& kind, const AddOn& addOn)
+{
+    return {
+        .id = addOn.id,
+        .nameTxt = addOn.name,
+        .color = PlayerTypeHelper::CardTypeColor(addOn.rarity),
+        .icon = Icon(kind, addOn.rarity),
+        .price = addOn.price,
+        .targets = kind.IsBooster() ? addOn.target_positions : std::vector<QString>(),
+    };
+}

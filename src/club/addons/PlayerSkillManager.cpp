@@ -1,0 +1,42 @@
+#include "club/addons/PlayerSkillManager.h"
+
+#include "club/player/PlayerDetailsManager.h"
+#include "club/squad/SquadHandler.h"
+#include "core/data/DataManager_Resources.h"
+#include "core/data/DataManager_Squad.h"
+#include "net/requests/Requests.h"
+#include "shell/notices/ConfirmPaymentManager.h"
+#include "shell/notices/LocalNotificationManager.h"
+
+namespace {
+
+Task<> BuySlot(std::int64_t uid, std::vector<QString> skills)
+{
+    const auto wallet = co_await RequestToAddSkillSlotV2::RequestRes(Json::Write(std::pair{uid, skills}));
+    const PlayerPtr player = SquadHandler::Find(uid);
+    if (!wallet || !player)
+        co_return;
+    player->skills.emplace_back("");
+    DataManager_Squad::Call();
+    DataManager_Resources::Sync(*wallet);
+    ConfirmPaymentManager::Ins().Deactive();
+}
+
+} // namespace
+
+PlayerSkillManager::PlayerSkillManager() : PlayerAddOnList(InputStatsType::Skill)
+{
+    Listen(PlayerDetailsManager::OnShowPlayer, std::bind_front(&PlayerAddOnList::SetPlayer, this));
+}
+
+void PlayerSkillManager::AddSlot()
+{
+    if (!view.addButton)
+        return;
+    const std::optional<int> price = SkillSlotPrice(_currentPlayer->SkillSlot());
+    if (!price)
+        LocalNotificationManager::Ins().Error(NoSkillSlotMessage);
+    else if (DataManager_Resources::CheckingGemLocal(*price))
+        ConfirmPaymentManager::Ins().Ask("آیا مایل به خرید جایگاه(اسلات) اسکیل هستید؟", *price, ResourceType::Gem,
+                                         std::bind_front(BuySlot, _currentPlayer->uid, _currentPlayer->skills));
+}

@@ -1,0 +1,33 @@
+#include "club/fuse/BoosterFuseManager.h"
+
+#include "club/fuse/FuseRecords.h"
+#include "club/fuse/FuseSubmission.h"
+#include "core/data/DataManager.h"
+#include "net/requests/Requests.h"
+
+BoosterFuseManager::BoosterFuseManager(BoosterFuseSelectPlayerManager& picker) : _picker(picker)
+{
+    Listen(picker.OnChange, [this] { view.submitButton = _picker.IsFull(); });
+}
+
+void BoosterFuseManager::SetTargetPlayer(PlayerPtr target)
+{
+    view = {true, PlayerCardController::Of(*target), target->CardType(), target->max_overall};
+    _picker.targetMainPlayer = std::move(target);
+    _picker.ResetSlots();
+}
+
+Task<> BoosterFuseManager::SubmitFuse()
+{
+    const PlayerPtr main = _picker.targetMainPlayer;
+    const FuseRules::Cards cards = _picker.Picked();
+    if (!view.panel || !FuseSubmission::MayProceed(FuseRules::WhyNotBooster(DataManager::data->squad, *main, cards)))
+        co_return;
+
+    const BoosterFuseRequest request{main->uid, Map(cards, &Player::uid), main->boosters};
+    if (const auto squad = co_await RequestToBoosterFusePlayerV2::RequestAs<SquadCollection>(Json::Write(request))) {
+        FuseSubmission::ReplaceSquad(*squad);
+        _picker.ResetSlots();
+        Close();
+    }
+}

@@ -1,0 +1,33 @@
+#include "match/analysis/AnalyzeManager.h"
+
+#include "engine/base/Lists.h"
+#include "match/analysis/AbstractAnalyzeController.h"
+#include "season/LeagueEvents.h"
+
+AnalyzeManager::AnalyzeManager()
+{
+    Listen(LeagueEvents::OnCalendarUpdated, &AnalyzeManager::Refresh);
+}
+
+void AnalyzeManager::InitializeData(int row)
+{
+    if (!HasIndex(_fixtures, row))
+        return;
+    view.matchCalanderController = view.controllers[row];
+    view.analyzePanel = true;
+    BasicAnalyzeController::Ins().InitializeData(_fixtures[row]);
+    AdvanceAnalyzeController::Ins().InitializeData(_fixtures[row]);
+}
+
+void AnalyzeManager::Back()
+{
+    if (!std::exchange(view.analyzePanel, false))
+        view.panel = false;
+}
+
+void AnalyzeManager::Refresh(const SeasonCalendar& season)
+{
+    _fixtures = Filter(season.GetAllMatches(),
+                       [](const ScheduledMatch& match) { return match.IsPlayer() && !match.IsPlayed(); });
+    view.controllers = Map(_fixtures, [](const ScheduledMatch& match) { return MatchRowUI::Setup(match, false); });
+}

@@ -1,0 +1,98 @@
+#include "club/staff/StaffCatalogue.h"
+#include "net/records/JobRequest.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Plenty = 100'000;
+
+class FacilityHandlers : public testing::Test {
+protected:
+    FacilityHandlers()
+    {
+        server.Register();
+        server.Edit([](Account& account) { account.res->coin = account.res->gem = account.res->analyze = Plenty; });
+    }
+
+    ResourceCollection Pay(const QString& name, const auto& payload)
+    {
+        return server.Ask<ResourceCollection>(name, payload);
+    }
+
+    TestServer server;
+};
+
+TEST_F(FacilityHandlers, AStadiumIsBoughtOnceAtItsOwnPriceAndAtLevelOne)
+{
+    EXPECT_TRUE(server.Refuses("RequestToSelectStadium", "Shalizar"));
+    for (const QString id : {"Nowhere", "Kahkeshan"})
+        EXPECT_TRUE(server.Refuses("RequestToBuyStadium", JobRequest{1, "", StadiumItem{.id = id}}));
+
+    const JobRequest job{1, "", StadiumItem{.id = "Shalizar", .capacity = 5}};
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(Pay("RequestToBuyStadium", job).coin, Plenty - 6000);
+    EXPECT_EQ(server.Stored().stadium->list.size(), 2u);
+    EXPECT_EQ(server.Stored().stadium->list.back().capacity, 1);
+}
+
+TEST_F(FacilityHandlers, AnUpgradeRaisesOnlyTheNamedLevelByOneUpToFive)
+{
+    constexpr auto Name = "RequestToUpgradeStadium";
+    const auto shopTo = [](std::uint8_t level, const QString& id = StartingStadiumId) {
+        return JobRequest{0, "", std::pair{QString("Shop"), StadiumItem{.id = id, .capacity = 5, .shop = level}}};
+    };
+    EXPECT_TRUE(server.Refuses(Name, shopTo(3)));
+    EXPECT_TRUE(server.Refuses(Name, shopTo(2, "Shalizar")));
+    for (const std::uint8_t level : {2, 2, 3, 4, 5, 5})
+        Pay(Name, shopTo(level));
+    EXPECT_TRUE(server.Refuses(Name, shopTo(6)));
+
+    const Account account = server.Stored();
+    EXPECT_EQ(Json::Write(account.stadium->list[0]), Json::Write(StadiumItem{.id = StartingStadiumId, .shop = 5}));
+    EXPECT_EQ(account.res->coin, Plenty - 160 - 171 - 184 - 200);
+}
+
+TEST_F(FacilityHandlers, SigningExtendsAContractAndOnlySelectingPutsOnDuty)
+{
+    const DoctorDetails doctor = StaffCatalogue::Doctors.front();
+    const std::pair choice{StaffType::Doctor, doctor.id};
+    EXPECT_TRUE(server.Refuses("RequestToSelectStaff", choice));
+    EXPECT_TRUE(server.Refuses("RequestToBuyStaff", std::pair{StaffType::HeadCoach, doctor.id}));
+    EXPECT_TRUE(
+        server.Refuses("RequestToBuyStaff", std::pair{StaffType::HeadCoach, StaffCatalogue::Headcoaches.back().id}))
+        << "the squad is too weak";
+
+    Pay("RequestToBuyStaff", choice);
+    EXPECT_EQ(Pay("RequestToBuyStaff", choice)[doctor.PriceType()], Plenty - 2 * doctor.price);
+    EXPECT_TRUE(server.Stored().staff->doctor.IsDefault());
+    EXPECT_EQ(server.Send("RequestToSelectStaff", choice).data, "done");
+    EXPECT_EQ(server.Stored().staff->doctor.GetCurrentDuration(), 2 * doctor.duration);
+}
+
+TEST_F(FacilityHandlers, FinishingAnAnalysisIsPricedFromTheSecondsLeft)
+{
+    EXPECT_TRUE(server.Refuses("RequestToStartAanalyze", "\"Free\""));
+    EXPECT_EQ(Pay("RequestToStartAanalyze", QString("\"Advance\"")).analyze, Plenty - 2);
+
+    const std::pair<double, int> prices[] = {{150, 2}, {5, 1}, {-1e9, 1}, {299, 4}, {1e300, 5}};
+    int gems = Plenty;
+    for (const auto& [secondsLeft, price] : prices)
+        EXPECT_EQ(Pay("RequestToForceFinishAanalyze", JobRequest{0, "Basic", secondsLeft}).gem, gems -= price);
+}
+
+TEST_F(FacilityHandlers, TheFreeTokenFollowsTheServersOwnTimer)
+{
+    constexpr auto Name = "RequestToUpdateFreeAnalyzeTokenTime";
+    const JobRequest<std::int64_t> job{99, "", 0};
+    server.AdvanceClock(TimeSpan::Days(1));
+    EXPECT_EQ(Pay(Name, job).analyze, Plenty + 1);
+    server.AdvanceClock(TimeSpan::Minutes(179));
+    EXPECT_TRUE(server.Refuses(Name, job));
+    server.AdvanceClock(TimeSpan::Minutes(1));
+    EXPECT_EQ(Pay(Name, job).analyze, Plenty + 2);
+}
+
+} // namespace
