@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velquarin
 
-// The details screen's level, experience and way to the reachable overall, with the buttons that buy experience.
+// The details screen's level, experience and way to the next point of overall, with the buttons that buy experience.
 Panel {
     id: level
 
@@ -47,12 +47,21 @@ Panel {
             Reading { caption: "حداکثر قدرت"; text: level.details.playerMaxOverall }
         }
 
-        ProgressBar {
-            Layout.fillWidth: true
-            value: level.details.overallFill
+        RowLayout {
+            spacing: Theme.gap
 
-            Behavior on value {
-                NumberAnimation { duration: Theme.fade }
+            Label {
+                text: "تا قدرت بعدی"
+                color: Theme.quiet
+            }
+
+            ProgressBar {
+                Layout.fillWidth: true
+                value: level.details.overallFill
+
+                Behavior on value {
+                    NumberAnimation { duration: Theme.fade }
+                }
             }
         }
 

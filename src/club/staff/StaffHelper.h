@@ -14,9 +14,4 @@ inline QString GetIcon(StaffType type, const QString& id)
     return Pictures::OrDefault(folder + id, folder + "default");
 }
 
-inline QString GetHeadcoachByName(const QString& id)
-{
-    return GetIcon(StaffType::HeadCoach, id);
-}
-
 } // namespace StaffHelper

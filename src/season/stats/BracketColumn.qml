@@ -23,7 +23,7 @@ Item {
 
         anchors { bottom: parent.top; horizontalCenter: parent.horizontalCenter }
         // The semi-finals lie under the trophy, so their name goes below them.
-        anchors.bottomMargin: column.ties.length === 1 ? -column.height / 2 - 76 : 0
+        anchors.bottomMargin: column.ties.length === 1 ? -column.height / 2 - 96 : 0
         color: Theme.quiet
     }
     Repeater {
@@ -53,7 +53,7 @@ Item {
             BracketMatchUI {
                 anchors.verticalCenter: parent.verticalCenter
                 width: cell.width
-                height: Math.min(76, cell.height - 4)
+                height: Math.min(implicitHeight, cell.height - 4)
                 tie: cell.modelData
             }
         }

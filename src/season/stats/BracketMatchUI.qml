@@ -7,12 +7,20 @@ Panel {
     id: slot
 
     required property var tie
+    // A narrow tie is taller where it has the room, so that long names break in two instead of shrinking.
+    readonly property bool isNarrow: width < 240
 
     objectName: "tie"
-    height: 76
+    implicitHeight: isNarrow ? 120 : 76
     radius: Theme.smallRadius
     highlighted: tie.home.team.isPlayer || tie.away.team.isPlayer
 
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.gap
+        height: 1
+        color: Theme.edge
+    }
     Repeater {
         model: [slot.tie.home, slot.tie.away]
 
@@ -37,7 +45,10 @@ Panel {
             Label {
                 Layout.fillWidth: true
                 text: side.modelData.team.name
-                fit: true
+                wrap: slot.isNarrow && slot.height === slot.implicitHeight
+                fit: !wrap
+                size: wrap ? 18 : Theme.body
+                maximumLineCount: 2
                 color: side.textColor
             }
             Label {

@@ -59,7 +59,7 @@ Item {
 
         objectName: "final"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bracket.middle - height - Theme.touch - Theme.margin
+        y: bracket.middle - height - Theme.touch - 2 * Theme.margin
         width: 280
         tint: Theme.blue
         border.color: highlighted ? Theme.lime : Theme.gold
