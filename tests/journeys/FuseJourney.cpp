@@ -168,6 +168,26 @@ TEST_F(FuseJourney, ABoosterInAFusedSlotAndARandomSkillCountAtOnce)
     EXPECT_EQ(std::pair(main()->boosters, main()->skills), addOns);
 }
 
+TEST_F(FuseJourney, AnotherClubsCardOffersNothingAndHidesUnknownIds)
+{
+    LaunchWithClub();
+    const PlayerPtr card = Player::CreateNew(*PlainRecord(PlayerType::Special, 86));
+    card->skills = {"", "withdrawn", SkillManager::Data.front().skillId};
+    PlayerCardOpenDetails::OnOpenPlayerDetail.Raise(card, false);
+    Tap("tab-boosters");
+    See("این بازیکن بوستر ندارد");
+    EXPECT_FALSE(Sees("add-slot"));
+
+    Tap("tab-skills");
+    See("(3 از 3)");
+    EXPECT_FALSE(Sees("slot-1"));
+    Tap("slot-0");
+    EXPECT_FALSE(Sees("stats-viewer"));
+    Tap("slot-2");
+    See("stats-viewer/accept");
+    EXPECT_FALSE(Sees("buy-random"));
+}
+
 TEST_F(FuseJourney, ASkillOutsideTheCatalogueIsKeptWithoutItsPanels)
 {
     std::int64_t uid = 0;

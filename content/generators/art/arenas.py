@@ -19,7 +19,8 @@ def pitch(colors=GRASS) -> str:
     stripes = [svg.path(area(i / 5 - 1, i / 5 - 0.8), colors[i % 2]) for i in range(10)]
     chalk = area(-1, 0) + area(0, 1) + area(-1, -0.72, 0.55) + area(0.72, 1, 0.55)
     chalk += "M-20 10A20 7 0 1 0 20 10A20 7 0 1 0-20 10Z"
-    return svg.path(area(-1, 1), colors[0]) + "".join(stripes) + svg.line(chalk, svg.WHITE, 1.2, 0.9)
+    turf = svg.path(area(-1, 1), colors[0]) + "".join(stripes)
+    return turf + svg.line(chalk, svg.WHITE, 1.2, 0.9)
 
 
 def goals() -> str:
@@ -94,15 +95,15 @@ def sails() -> str:
     return svg.mirrored(*(svg.place(x, y, scale, sail) for x, y, scale in spots))
 
 
-def arch(color: str, lean: float = 0) -> str:
+def arch(color: str) -> str:
     cables = "".join(
         f"M{186 * math.cos(turn):.0f} {-150 * math.sin(turn):.0f}"
         f"L{160 * math.cos(turn):.0f} {-54 * math.sin(turn):.0f}"
         for turn in (math.pi * index / 14 for index in range(1, 14))
     )
     bow = "M-186 0A186 150 0 0 1 186 0"
-    parts = svg.line(cables, color, 0.8, 0.5), svg.line(bow, color, 14, 0.2), svg.line(bow, color, 5)
-    return svg.group(f"skewX({lean})", *parts)
+    glow = svg.line(bow, color, 14, 0.2)
+    return svg.line(cables, color, 0.8, 0.5) + glow + svg.line(bow, color, 5)
 
 
 def wings(*colors: str) -> str:

@@ -68,7 +68,8 @@ def tree(x: float, y: float, scale: float, color: str) -> str:
 
 
 def cypress(x: float, y: float, scale: float, color: str) -> str:
-    return svg.place(x, y, scale, svg.path("M0-80C16-50 20-12 3-4V2H-3V-4C-20-12-16-50 0-80Z", color))
+    shape = "M0-80C16-50 20-12 3-4V2H-3V-4C-20-12-16-50 0-80Z"
+    return svg.place(x, y, scale, svg.path(shape, color))
 
 
 def palm(x: float, y: float, scale: float, color: str) -> str:
@@ -84,7 +85,8 @@ def houses(color: str, light: str, tallest: float, seed: int) -> str:
     while x < WIDTH:
         width, top = dice.randint(22, 44), HORIZON - round(dice.uniform(0.3, 1) * tallest)
         walls += f"M{x} {HORIZON + 1}V{top}h{width}V{HORIZON + 1}Z"
-        spots = [(i, j) for i in range(x + 5, x + width - 5, 8) for j in range(top + 6, HORIZON, 11)]
+        floors = range(top + 6, HORIZON, 11)
+        spots = [(i, j) for i in range(x + 5, x + width - 5, 8) for j in floors]
         windows += "".join(f"M{i} {j}h3v5h-3Z" for i, j in spots if dice.random() < 0.35)
         x += width + dice.randint(0, 6)
     return svg.path(walls, color) + svg.path(windows, light, 0.8)

@@ -17,8 +17,8 @@ def shalizar():
     yield s.hills("#7DBBA2", 84, 118, 76, 124, 90) + s.hills("#3F9467", 60, 34, 72, 40, 76, 48)
     yield s.ground("#A5D957", "#3E8E35") + s.furrows("#DDF6FF")
     yield "".join(s.tree(x, 214, 1.15, "#23733F") for x in (24, 78, 566, 620))
-    yield svg.place(320, 234, 1.9, arenas.floodlights(104, -12, 62))
-    yield svg.place(320, 234, 1.9, arenas.stand("#2E7FD6", "#D8503A"), arenas.pitch(), arenas.goals())
+    building = arenas.stand("#2E7FD6", "#D8503A") + arenas.pitch() + arenas.goals()
+    yield svg.place(320, 234, 1.9, arenas.floodlights(104, -12, 62), building)
 
 
 def nakhlestan():
@@ -80,7 +80,8 @@ def kahkeshan():
     yield "".join(s.beam(x, (x - 320) * 0.6, "#8FE6FF") for x in (140, 250, 390, 500))
     yield s.houses("#0B1846", "#7FDBFF", 112, 2) + s.ground("#10246A", "#040A24")
     yield s.halo(320, 230, 330, "#35C8FF")
-    building = arenas.bowl("#D5ECFF", "#2447E0", "#101C56", 50, arenas.lamps("#35E0FF", "#8A6BFF", "#FF5ED0"))
+    neon = arenas.lamps("#35E0FF", "#8A6BFF", "#FF5ED0")
+    building = arenas.bowl("#D5ECFF", "#2447E0", "#101C56", 50, neon)
     yield svg.place(320, 200, 1.2, svg.place(0, 0, 0.94, arenas.arch("#C9F4FF")), building)
 
 

@@ -22,8 +22,7 @@ StadiumItem* FindOwned(Call& call, const QString& id)
 
 void CountFans(Call& call, Account& account)
 {
-    if (account.deviceId == call.request.deviceId)
-        call.Document<FanbaseDocument>(account).fans = FanbaseRules::Fanbase(account.careerStats->stats);
+    call.Document<FanbaseDocument>(account).fans = FanbaseRules::Fanbase(account.careerStats->stats);
 }
 
 QString BuyStadium(Call& call)
