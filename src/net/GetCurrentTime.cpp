@@ -11,6 +11,7 @@
 
 GetCurrentTime::GetCurrentTime()
 {
+    Listen(GameClock::OnReadingNeeded, &GetCurrentTime::Request);
     Listen(Platform::OnApplicationFocus, [this](bool hasFocus) {
         if (hasFocus)
             Run(SyncIfNeeded());
@@ -19,19 +20,17 @@ GetCurrentTime::GetCurrentTime()
 
 DateTime GetCurrentTime::CurrentTime()
 {
-    if (Find() && !IsSynced())
-        Ins().Request();
     return GameClock::Now();
 }
 
 bool GetCurrentTime::IsSynced()
 {
-    return Find() && Ins()._localStartTime;
+    return GameClock::IsSet();
 }
 
 double GetCurrentTime::ElapsedSinceSync()
 {
-    return IsSynced() ? FrameLoop::RealTime() - *Ins()._localStartTime : std::numeric_limits<float>::max();
+    return IsSynced() ? GameClock::SecondsSinceSet() : std::numeric_limits<float>::max();
 }
 
 std::optional<DateTime> GetCurrentTime::TryParseServerTime(QString raw)
@@ -76,7 +75,6 @@ Task<> GetCurrentTime::Sync()
         HandleDisconnect();
     } else if (const auto time = TryParseServerTime(response.data)) {
         GameClock::Set(*time);
-        _localStartTime = FrameLoop::RealTime();
         _lastSyncSucceeded = true;
     } else {
         HandleDisconnect();

@@ -36,8 +36,6 @@ private:
     Task<> Sync();
     void HandleDisconnect();
 
-    /// The real time of the last success.
-    std::optional<double> _localStartTime;
     bool _isSyncing = false;
     bool _lastSyncSucceeded = false;
 };

@@ -9,9 +9,9 @@ namespace {
 
 using namespace ProfileRules;
 
-void RequireName(const QString& name, int shortest)
+void RequireName(const QString& name, const NameRule& rule)
 {
-    Require(name.size() >= shortest, QString("نام وارد شده باید بیشتر از %1 حرف باشد").arg(shortest - 1));
+    Require(name.size() >= rule.shortest, rule.tooShortText);
     Require(name.size() <= LongestName, QString("نام وارد شده نباید بیشتر از %1 حرف باشد").arg(LongestName));
 }
 
@@ -19,12 +19,12 @@ void RequireName(const QString& name, int shortest)
 
 void AccountChecks::RequireNickname(const QString& nickname)
 {
-    RequireName(nickname, ShortestNickname);
+    RequireName(nickname, Nickname);
 }
 
 void AccountChecks::RequireTeamName(const QString& teamName)
 {
-    RequireName(teamName, ShortestTeamName);
+    RequireName(teamName, TeamName);
 }
 
 void AccountChecks::RequireClub(const QString& teamUniqId)

@@ -21,6 +21,13 @@ void Reports::StoreOveralls(Call& call, std::pair<int, int> overalls)
     call.Caller().squad->formationOverall = formationOverall;
 }
 
+void Reports::StoreGameplay(Call& call, GameplayStruct reported)
+{
+    GameplayStruct& stored = call.Caller().gameplayData->gameplay;
+    reported.offlineLeaderboard = stored.offlineLeaderboard;
+    stored = std::move(reported);
+}
+
 void Reports::StoreTaskProgress(Call& call, const DailyTask& reported)
 {
     const QString today = (call.now + Utilities::IranOffset).ToDate().toString(Qt::ISODate);

@@ -1,4 +1,4 @@
-#include "core/data/CareerStatsMigrator.h"
+#include "core/data/CareerStatsConverter.h"
 
 namespace {
 
@@ -8,13 +8,13 @@ using Entry = CompetitionStatEntry;
 TEST(CareerMigration, SharesTheTotalsOutByTitlesAndAddsUpTheIranianCups)
 {
     GameplayStruct old{.totalMatch = 20, .Goal = 4};
-    EXPECT_TRUE(CareerStatsMigrator::Split(old).empty());
+    EXPECT_TRUE(CareerStatsConverter::Convert(old).Entries.empty());
 
     old.totalTrophy.Add("offlineLeague", {.Iran_PermierLeague = 5});
     old.totalTrophy.Add("offlineKnockout", {.Iran_PermierLeague = 1, .Iran_Azadegan = 2});
     old.bestScorer.Add("offlineLeague", {.Iran_PermierLeague = 4});
     old.bestScorer.Add("offlineKnockout", {.Iran_PermierLeague = 1});
-    const auto lines = CareerStatsMigrator::Split(old);
+    const auto lines = CareerStatsConverter::Convert(old).Entries;
 
     EXPECT_THAT(Map(lines, &Entry::CompetitionId), ElementsAre("Iran_PermierLeague", "Iran_HazfiCup"));
     EXPECT_THAT(Map(lines, &Entry::Titles), ElementsAre(5, 3));
@@ -27,7 +27,7 @@ TEST(CareerMigration, RoundingKeepsEveryTotalAndNoCounterGoesBelowZero)
 {
     GameplayStruct old{.YC = 2, .RC = 3};
     old.totalTrophy.Add("offlineLeague", {1, 1, 1, 1, 1});
-    const auto lines = CareerStatsMigrator::Split(old);
+    const auto lines = CareerStatsConverter::Convert(old).Entries;
 
     EXPECT_THAT(Map(lines, &Entry::YellowCards), ElementsAre(2, 0, 0, 0, 0));
     EXPECT_THAT(Map(lines, &Entry::RedCards), ElementsAre(0, 0, 1, 1, 1));

@@ -1,5 +1,5 @@
 #include "core/TestCards.h"
-#include "core/players/InitialPlayer.h"
+#include "core/players/InitialePlayer.h"
 #include "engine/base/Files.h"
 #include "engine/base/Lists.h"
 #include "engine/codec/AesCrypto.h"
@@ -57,7 +57,7 @@ TEST(PlayersHolderTest, ALoadWithoutTheFallbackFailsAndKeepsTheDatabase)
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(FindById("twin")->max_overall, 61);
     EXPECT_EQ(FindById("other")->id, FallbackId);
-    EXPECT_THROW(InitialPlayer::GetRandomFormation(), Error);
+    EXPECT_THROW(InitialePlayer::GetRandomFormation(), Error);
 }
 
 TEST(PlayersHolderTest, AQueryYieldsEachFootballerOnceAndTheClubsOwnFirst)

@@ -21,6 +21,9 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     });
     Tap("to-Account");
     Screenshot("account-profile", 3);
+    DragBetween({100, 580}, {900, 580});
+    Screenshot("account-profile-swiped", 1);
+    EXPECT_EQ(Find("badge-pages")->property("currentPage").toInt(), 1);
     Tap("copy-id");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Platform::DeviceId());
 

@@ -45,7 +45,8 @@ TEST_F(Journey, ConfirmIgnoresTapsWhileItsPurchaseRunsAndWorksAgainAfterwards)
     int started = 0;
     ConfirmPaymentManager::Ins().Ask("آیا مایل به خرید <color=yellow>10 بسته</color> هستید؟", 1250, ResourceType::Gem,
                                      [&] { return SlowPurchase(&started); });
-    Screenshot("confirm");
+    Screenshot("confirm", 3);
+    EXPECT_EQ(TextOf("balance/counter-Gem"), QString::number(server.Stored().res->gem));
 
     DoubleTap("confirm");
     PressBack();

@@ -112,7 +112,7 @@ TEST_F(SeasonJourney, TwoWholeSeasonsFinishEveryCompetitionAndPayEachOnce)
         ASSERT_EQ(server.Stored().staff->trainingCoach.GetCurrentDuration(), std::max(0, 2 - played));
         if (played == 11) {
             Tap("fixtures");
-            Screenshot("fixtures");
+            Screenshot("fixtures", 1);
             PressBack();
         }
     }

@@ -1,3 +1,4 @@
+#include "core/util/Utilities.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/FrameLoop.h"
 #include "net/NetTest.h"
@@ -12,6 +13,16 @@ TEST_F(Clock, ReadsOnlyUtcTimes)
         EXPECT_TRUE(GetCurrentTime::TryParseServerTime(good)) << good;
     for (const char* bad : {"2024-03-01T10:00:00+03:30", "2024-03-01T10:00:00", "2024-13-01T10:00:00Z", ""})
         EXPECT_FALSE(GetCurrentTime::TryParseServerTime(bad)) << bad;
+}
+
+TEST_F(Clock, ReadingItTooEarlySetsIt)
+{
+    EXPECT_EQ(Utilities::GetCurTime().ToDate().year(), 1);
+    Frames::Pass(1);
+
+    EXPECT_EQ(Utilities::GetCurTime().ToDate(), QDate(2024, 3, 1));
+    Frames::Pass(1);
+    EXPECT_EQ(server.requests.size(), 1u);
 }
 
 TEST_F(Clock, EarlyReadersAndASecondCallerShareOneSync)

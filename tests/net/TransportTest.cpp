@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/Wait.h"
+#include "engine/text/Markup.h"
 #include "net/NetTest.h"
 #include "net/transport/HClientV2.h"
 
@@ -68,9 +69,9 @@ TEST_F(Transport, GivesUpAfterFiveAttemptsAndThenSparesTheServerForTwoSeconds)
 
 TEST_F(Transport, ARefusalIsShownOnceAndNotRetried)
 {
-    server.Script("Ping", {FakeServer::Refusal("نه")});
-    EXPECT_EQ(Ping().error, "نه");
-    EXPECT_EQ(TakeErrors(), QStringList{"نه"});
+    server.Script("Ping", {FakeServer::Refusal("<b>نه")});
+    EXPECT_EQ(Ping().error, "<b>نه");
+    EXPECT_EQ(TakeErrors(), QStringList{Markup::Escape("<b>نه")});
 
     EXPECT_TRUE(Frames::Await(client.SendAsync({})).IsFailure());
     EXPECT_EQ(server.requests.size(), 1u);

@@ -1,4 +1,4 @@
-#include "core/players/InitialPlayer.h"
+#include "core/players/InitialePlayer.h"
 #include "core/players/PlayersHolder.h"
 #include "core/util/Utilities.h"
 #include "net/records/JobRequest.h"
@@ -14,7 +14,7 @@ protected:
     {
         return {.profile = UserProfileCollection("", {.nickname = "سارا"}),
                 .team = TeamCollection{.teamUniqId = "Arsenal", .teamName = "شاهین"},
-                .squad = SquadCollection{.players = Map(InitialPlayer::GetRandomFormation(), &Player::ToServer)}};
+                .squad = SquadCollection{.players = Map(InitialePlayer::GetRandomFormation(), &Player::ToServer)}};
     }
 
     Record Fetch() { return server.Ask<Record>("GetUserAccountV3"); }
@@ -113,6 +113,20 @@ TEST_F(AccountHandlers, TheRepairsGrantNothing)
     server.Edit([](Account& account) { account.packData->packs.clear(); });
     server.Send("RequestToUpdatePackChance", UserPackData{.packs = {{.packId = "gold", .remainingFreeChances = 99}}});
     EXPECT_TRUE(server.Stored().packData->packs.empty());
+}
+
+TEST_F(AccountHandlers, AnUploadNeitherGrantsNorErasesBadges)
+{
+    server.Register();
+    server.Edit([](Account& account) { account.gameplayData->gameplay.offlineLeaderboard.Add("Weekly", {1}); });
+    UserGameplayData upload{.gameplay = {.totalMatch = 3}};
+    upload.gameplay.offlineLeaderboard.Add("Lifetime", {99});
+
+    server.Send("UpdateGameplayData", upload);
+    const GameplayStruct stored = server.Stored().gameplayData->gameplay;
+    EXPECT_EQ(stored.totalMatch, 3);
+    EXPECT_TRUE(stored.offlineLeaderboard.ContainsKey("Weekly"));
+    EXPECT_FALSE(stored.offlineLeaderboard.ContainsKey("Lifetime"));
 }
 
 TEST_F(AccountHandlers, ATaskClaimedTodayStaysClaimedWhateverIsUploaded)

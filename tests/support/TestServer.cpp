@@ -1,6 +1,6 @@
 #include "support/TestServer.h"
 
-#include "core/players/InitialPlayer.h"
+#include "core/players/InitialePlayer.h"
 #include "engine/base/Lists.h"
 #include "engine/platform/Platform.h"
 
@@ -15,7 +15,7 @@ void TestServer::Register(const QString& nickname, const QString& teamName)
     club.profile.emplace().nickname = nickname;
     club.team =
         TeamCollection{.teamUniqId = "Arsenal", .teamName = teamName, .formationType = "B_433", .tacticType = "Attack"};
-    club.squad = SquadCollection{.players = Map(InitialPlayer::GetRandomFormation(), &Player::ToServer)};
+    club.squad = SquadCollection{.players = Map(InitialePlayer::GetRandomFormation(), &Player::ToServer)};
 
     const ResponseStruct reply = Send("RegisterTeamV2", club);
     if (reply.IsFailure())

@@ -1,6 +1,6 @@
 #include "core/model/Squad.h"
 
-#include "core/players/InitialPlayer.h"
+#include "core/players/InitialePlayer.h"
 #include "engine/base/Lists.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr int CountedBenchSize = 12;
 
 Squad Squad::ForNewClub()
 {
-    return {.players = InitialPlayer::GetRandomFormation()};
+    return {.players = InitialePlayer::GetRandomFormation()};
 }
 
 Squad Squad::FromServer(const SquadCollection& squad)

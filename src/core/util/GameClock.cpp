@@ -11,11 +11,23 @@ double realTimeAtReading = 0;
 
 DateTime GameClock::Now()
 {
-    return lastReading + TimeSpan::Seconds(FrameLoop::RealTime() - realTimeAtReading);
+    if (!IsSet())
+        OnReadingNeeded.Raise();
+    return lastReading + TimeSpan::Seconds(SecondsSinceSet());
 }
 
 void GameClock::Set(DateTime serverNow)
 {
     lastReading = serverNow;
     realTimeAtReading = FrameLoop::RealTime();
+}
+
+bool GameClock::IsSet()
+{
+    return lastReading.ticks != 0;
+}
+
+double GameClock::SecondsSinceSet()
+{
+    return FrameLoop::RealTime() - realTimeAtReading;
 }

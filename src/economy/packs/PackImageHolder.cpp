@@ -1,7 +1,7 @@
 #include "economy/packs/PackImageHolder.h"
 
+#include "core/util/IconLoader.h"
 #include "core/util/Utilities.h"
-#include "engine/assets/Pictures.h"
 
 #include <QFileInfo>
 
@@ -10,7 +10,7 @@ namespace {
 PackBackground Background(const QString& color, bool isBuiltIn, const QString& folder, const QString& source)
 {
     if (isBuiltIn)
-        return {.color = PackImageHolder::ParseColor(color), .picture = Pictures::OrDefault(folder + source, {})};
+        return {.color = PackImageHolder::ParseColor(color), .picture = IconLoader::GetCachedIcon(folder + source)};
     return {.color = PackImageHolder::ParseColor(color), .address = source};
 }
 

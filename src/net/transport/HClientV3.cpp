@@ -5,6 +5,7 @@
 #include "engine/http/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/EnumParser.h"
+#include "engine/text/Markup.h"
 #include "net/PaymentManager.h"
 #include "net/transport/ExponentialBackoff.h"
 
@@ -102,7 +103,7 @@ Task<ResponseStruct> HClientV3::SendSingleAsync(RequestStruct request, std::stop
 ResponseStruct HClientV3::Accept(ResponseStruct response)
 {
     if (response.IsFailure())
-        Hooks::OnErrorToast.Raise(response.error);
+        Hooks::OnErrorToast.Raise(Markup::Escape(response.error));
     else
         _circuit.OnSuccess();
     return response;

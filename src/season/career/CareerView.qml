@@ -46,7 +46,7 @@ Item {
             }
         }
     }
-    TrophyShelves {
+    ProfileTrophiesManager {
         anchors { top: parent.top; bottom: parent.bottom; left: totals.right; right: parent.right }
         anchors.leftMargin: Theme.space
         cabinet: Scene.CareerStatsUI.trophies

@@ -11,7 +11,7 @@ struct CareerStatsEntryUI {
     static CareerStatsEntryUI Setup(CompetitionType type, const QString& competitionId, int titleCount);
 };
 
-/// A line for every competition there is to win, played or not. `TrophyShelves` shows it.
+/// A line for every competition there is to win, played or not. `ProfileTrophiesManager` shows it.
 struct TrophyCabinet {
     std::vector<CareerStatsEntryUI> leagues;
     std::vector<CareerStatsEntryUI> cups;

@@ -10,13 +10,16 @@ Sheet {
     objectName: "fixture-list"
     title: "برنامه بازی‌ها"
     onDismissed: fixtures.Close()
-    Component.onCompleted: Qt.callLater(() => list.positionViewAtIndex(fixtures.nextIndex, ListView.Center))
+    Component.onCompleted: Qt.callLater(() => scrollToTarget.scrollTo(list.currentItem))
 
     ScrollList {
         id: list
 
         anchors.fill: parent
         model: sheet.fixtures.matches
+        // The current row exists even while it is out of sight.
+        currentIndex: sheet.fixtures.nextIndex
+        highlightFollowsCurrentItem: false
         delegate: MatchRowUI {
             required property var modelData
 
@@ -24,6 +27,11 @@ Sheet {
             width: list.width
             match: modelData
         }
+    }
+    ScrollToTarget {
+        id: scrollToTarget
+
+        view: list
     }
     EmptyState {
         anchors.centerIn: parent

@@ -68,10 +68,9 @@ QString MigratePacks(Call& call)
 QString StoreGameplay(Call& call)
 {
     const auto sent = call.Payload<UserGameplayDataCollection>();
-    UserGameplayData& stored = *call.Caller().gameplayData;
-    stored.gameplay = sent.gameplay;
+    Reports::StoreGameplay(call, sent.gameplay);
     if (!sent.packChance)
-        stored.packChance.reset();
+        call.Caller().gameplayData->packChance.reset();
     return Done;
 }
 

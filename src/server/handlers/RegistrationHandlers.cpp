@@ -2,7 +2,7 @@
 
 #include "core/config/GameValues.h"
 #include "core/model/Team.h"
-#include "core/players/InitialPlayer.h"
+#include "core/players/InitialePlayer.h"
 #include "core/players/PlayersHolder.h"
 #include "core/util/SecureRandom.h"
 #include "server/AccountChecks.h"
@@ -76,7 +76,7 @@ GetUserAccountResponseV3 NewAccount(const Call& call)
 /// Takes only the choice of cards and their places. Their state is that of the database's records.
 std::vector<PlayerStruct> StartingCards(const std::vector<PlayerStruct>& sent)
 {
-    Require(Count(sent) == InitialPlayer::SquadSize);
+    Require(Count(sent) == InitialePlayer::SquadSize);
     AccountChecks::RequireOwnUids(sent);
 
     std::set<int> places;

@@ -74,7 +74,7 @@ void MatchSettlement::Run()
     if (const auto tasks = Member<DailyTaskCollection>(_upload.dailyTask))
         Reports::StoreTaskProgress(_call, *tasks);
     if (const auto sent = Member<UserGameplayDataCollection>(_upload.gameplay))
-        _account.gameplayData->gameplay = sent->gameplay;
+        Reports::StoreGameplay(_call, sent->gameplay);
 
     _call.handlers.OnMatchPlayed.Raise(_call, _account, _match);
 }

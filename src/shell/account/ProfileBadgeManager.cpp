@@ -1,6 +1,6 @@
 #include "shell/account/ProfileBadgeManager.h"
 
-#include "core/data/CareerStatsMigrator.h"
+#include "core/data/CareerStatsConverter.h"
 #include "engine/reflect/EnumParser.h"
 #include "season/career/CompetitionListProvider.h"
 #include "season/reference/CompetitionLogoHolder.h"
@@ -10,7 +10,7 @@ std::vector<ProfileBadgeItem_Leaderboard> ProfileBadgeManager::Badges(const Game
 {
     return Map(CompetitionListProvider::GetPlayableLeagues(), [&](LeagueType league) {
         const auto wins = [&](const QString& period) {
-            return CareerStatsMigrator::GetTrophyCount(data.offlineLeaderboard, period, EnumName(league));
+            return CareerStatsConverter::GetTrophyCount(data.offlineLeaderboard, period, EnumName(league));
         };
         return ProfileBadgeItem_Leaderboard{
             .name = LeagueNameHelper::GetLeagueName(league),

@@ -93,7 +93,7 @@ ColumnLayout {
     }
     Panel {
         Layout.fillWidth: true
-        Layout.preferredHeight: 256
+        Layout.preferredHeight: 264
 
         Label {
             anchors { top: parent.top; left: parent.left; topMargin: 10; leftMargin: Theme.margin }
@@ -101,12 +101,10 @@ ColumnLayout {
             size: Theme.strong
             bold: true
         }
-        ScrollList {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.space }
-            height: 188
-            orientation: ListView.Horizontal
-            model: Scene.ProfileGameplayDataManager.leaderboard
-            delegate: ProfileBadgeItem {}
+        ProfileBadgePages {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 212
+            badges: Scene.ProfileGameplayDataManager.leaderboard
         }
     }
 }

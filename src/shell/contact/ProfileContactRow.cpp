@@ -6,14 +6,6 @@
 #include "net/requests/Requests.h"
 #include "shell/notices/ConfirmPaymentManager.h"
 
-namespace {
-
-constexpr auto PriceNote =
-    "برای باز کردن امکان تغییر مجدد %1 خود باید  <size=30><color=yellow> %2 </color></size>  کوین بپردازید";
-constexpr auto Question = "آیا مایل به فعال سازی دوباره امکان تغییر %1 خود هستید؟";
-
-} // namespace
-
 ProfileContactRow::ProfileContactRow(Terms terms) : _terms(std::move(terms))
 {
     Listen(DataManager::OnReciveProfile, &ProfileContactRow::InitializeProfile);
@@ -22,8 +14,7 @@ ProfileContactRow::ProfileContactRow(Terms terms) : _terms(std::move(terms))
 void ProfileContactRow::RequestToOpenChange()
 {
     if (DataManager_Resources::CheckingGemLocal(view.price))
-        ConfirmPaymentManager::Ins().Ask(QString(Question).arg(_terms.name), view.price, ResourceType::Gem,
-                                         [this] { return Reopen(); });
+        ConfirmPaymentManager::Ins().Ask(_terms.question, view.price, ResourceType::Gem, [this] { return Reopen(); });
 }
 
 void ProfileContactRow::InitializeProfile(const Profile& profile)
@@ -33,7 +24,7 @@ void ProfileContactRow::InitializeProfile(const Profile& profile)
     view.text = view.isEmpty ? "وارد نشده" : value;
     view.canChange = view.isEmpty || profile.*_terms.canChange;
     view.price = GameValues::Get().reOpenChangeProfileDataCost;
-    view.chanceCost = view.canChange ? QString() : QString(PriceNote).arg(_terms.name).arg(view.price);
+    view.chanceCost = view.canChange ? QString() : _terms.priceNote.arg(view.price);
 }
 
 Task<> ProfileContactRow::Reopen()
@@ -49,12 +40,25 @@ Task<> ProfileContactRow::Reopen()
 }
 
 ProfileEmailManager::ProfileEmailManager()
-    : ProfileContactRow({&Profile::email, &Profile::canChangeEmail, RequestToOpenChangeEmail::RequestRes, "ایمیل"})
+    : ProfileContactRow({
+          .value = &Profile::email,
+          .canChange = &Profile::canChangeEmail,
+          .reopen = RequestToOpenChangeEmail::RequestRes,
+          .priceNote = "برای باز کردن امکان تغییر مجدد ایمیل خود باید  "
+                       "<size=30><color=yellow> %1 </color></size>  کوین بپردازید",
+          .question = "آیا مایل به فعال سازی دوباره امکان تغییر ایمیل خود هستید؟",
+      })
 {
 }
 
 ProfilePhoneNumberManager::ProfilePhoneNumberManager()
-    : ProfileContactRow({&Profile::phoneNumber, &Profile::canChangePhoneNumber,
-                         RequestToOpenChangePhoneNumber::RequestRes, "شماره تلفن"})
+    : ProfileContactRow({
+          .value = &Profile::phoneNumber,
+          .canChange = &Profile::canChangePhoneNumber,
+          .reopen = RequestToOpenChangePhoneNumber::RequestRes,
+          .priceNote = "برای باز کردن امکان تغییر مجدد شماره تلفن خود باید  "
+                       "<size=30><color=yellow> %1 </color></size>  کوین بپردازید",
+          .question = "آیا مایل به فعال سازی دوباره امکان تغییر شماره تلفن خود هستید؟",
+      })
 {
 }

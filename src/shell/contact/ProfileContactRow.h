@@ -12,7 +12,9 @@ public:
         QString Profile::* value;
         bool Profile::* canChange;
         Task<std::optional<ResourceCollection>> (*reopen)(QString);
-        QString name;
+        /// %1 is the price.
+        QString priceNote;
+        QString question;
     };
 
     struct View {

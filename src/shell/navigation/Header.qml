@@ -30,11 +30,12 @@ Rectangle {
             text: "ماموریت‌ها"
             onTapped: Scene.StarterAnalyticsLogger.LogCampaignButtonClick()
         }
-        Tab {
-            objectName: "to-TeamWeek"
+        HeaderSwitcher {
+            headerType: "TeamWeek"
+            canvasType: ""
+            panelOpen: Scene.TOWPanel.panel
             text: "تیم هفته"
             picture: Scene.TOWPanel.logo
-            padding: Theme.space
             onTapped: Scene.TOWPanel.Active(true)
         }
         HeaderSwitcher {

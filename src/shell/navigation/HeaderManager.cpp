@@ -6,7 +6,7 @@
 
 HeaderManager::HeaderManager()
 {
-    Listen(CanvasManager::OnCanvasShown, &HeaderManager::MarkTabOf);
+    Listen(CanvasManager::OnCanvasShown, &HeaderManager::MarkCurrentScreen);
     Listen(DataManager::OnReciveTeam, [this](const Team& team) { view.crest = team.GetLogo(); });
 }
 
@@ -16,8 +16,9 @@ void HeaderManager::SwitchHeader(HeaderType type)
         view.current = type;
 }
 
-void HeaderManager::MarkTabOf(CanvasType screen)
+void HeaderManager::MarkCurrentScreen()
 {
+    const CanvasType screen = CanvasManager::Ins().LasrController().value_or(CanvasType::Home);
     // A screen without a tab of its own name is reached through Home.
     SwitchHeader(EnumParser<HeaderType>::TryParse(EnumName(screen)).value_or(HeaderType::Home));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
-#include "shell/navigation/CanvasType.h"
 
 BOOST_DEFINE_ENUM_CLASS(HeaderType, Home, Shop, Settings, Account, TeamWeek, Campaign)
 
@@ -16,10 +15,8 @@ public:
     HeaderManager();
 
     void SwitchHeader(HeaderType type);
-
-private:
-    void MarkTabOf(CanvasType screen);
+    void MarkCurrentScreen();
 };
 
 BOOST_DESCRIBE_STRUCT(HeaderManager::View, (), (current, crest))
-BOOST_DESCRIBE_STRUCT(HeaderManager, (), (SwitchHeader))
+BOOST_DESCRIBE_STRUCT(HeaderManager, (), (SwitchHeader, MarkCurrentScreen))

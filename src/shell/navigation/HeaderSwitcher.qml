@@ -6,10 +6,16 @@ Tab {
     required property string headerType
     // Empty for a tab that opens a panel in place of a screen.
     property string canvasType: headerType
+    // When that panel closes, the mark goes back to the screen beneath it.
+    property bool panelOpen: false
 
     objectName: "to-" + headerType
     padding: Theme.space
     selected: Scene.HeaderManager.current === headerType
+    onPanelOpenChanged: {
+        if (!panelOpen)
+            Scene.HeaderManager.MarkCurrentScreen();
+    }
     onTapped: {
         Scene.HeaderManager.SwitchHeader(headerType);
         if (canvasType)

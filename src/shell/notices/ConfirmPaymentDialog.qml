@@ -31,6 +31,21 @@ Dialog {
             color: Theme.gold
         }
     }
+    Row {
+        objectName: "balance"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: -Theme.gap
+        Layout.bottomMargin: -Theme.gap
+        visible: dialog.payment.priceType !== "Energy"
+        spacing: Theme.gap
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "موجودی شما:"
+            color: Theme.quiet
+        }
+        ResourceCounter { type: dialog.payment.priceType }
+    }
     RowLayout {
         spacing: Theme.space
         enabled: !dialog.payment.pending

@@ -30,17 +30,22 @@ constexpr std::array Messages{
     "*%1* در حساس‌ترین بازی فصل برابر *%2*! استادیوم پر از تماشاچیه، همه منتظرن ببینن چی میشه! میای؟",
 };
 
-QString AnyOf(const auto& texts)
+QString GetTitle()
 {
-    return texts.at(Utilities::Random(0, Count(texts) - 1));
+    return Titles.at(Utilities::Random(0, Count(Titles) - 1));
+}
+
+QString GetMessage(const QString& teamName, const QString& opTeamName)
+{
+    return QString(Messages.at(Utilities::Random(0, Count(Messages) - 1))).arg(teamName, opTeamName);
 }
 
 void ScheduleCustom(DateTime time, const QString& teamName, const QString& opTeamName)
 {
     Notifications::Schedule({
         .channel = ChannelId,
-        .title = AnyOf(Titles),
-        .text = AnyOf(Messages).arg(teamName, opTeamName),
+        .title = GetTitle(),
+        .text = GetMessage(teamName, opTeamName),
         .smallIcon = "icon_small",
         .largeIcon = "icon_large",
         .fireTime = time,

@@ -38,7 +38,7 @@ Sheet {
             visible: tabs.current === "eleven"
             cards: sheet.profile.onBoardPlayers
         }
-        TrophyShelves {
+        ProfileTrophiesManager {
             anchors.fill: parent
             visible: tabs.current === "trophies"
             cabinet: sheet.profile.trophies

@@ -2,7 +2,7 @@
 
 #include "club/gameplan/FormationManager.h"
 #include "club/gameplan/TacticManager.h"
-#include "core/data/CareerStatsMigrator.h"
+#include "core/data/CareerStatsConverter.h"
 #include "core/model/Squad.h"
 #include "engine/assets/Pictures.h"
 #include "engine/reflect/EnumParser.h"
@@ -62,7 +62,7 @@ void ViewUserAccountManager::SetAchievements(const ViewUserAccountResponse& resp
 
     // An older account has only its totals.
     if (career.Entries.empty())
-        career.Entries = CareerStatsMigrator::Split(gameplay);
+        career = CareerStatsConverter::Convert(gameplay);
 
     view.trophies = TrophyCabinet::Of(career);
     view.badges = ProfileBadgeManager::Badges(gameplay);

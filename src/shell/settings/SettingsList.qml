@@ -11,25 +11,14 @@ ColumnLayout {
         title: "موسیقی"
         hint: "بلندی موسیقی منوها"
 
-        Slider {
-            objectName: "music-volume"
-            Layout.preferredWidth: 400
-            value: Scene.AudioManager.musicVolume
-            onMoved: value => Scene.AudioManager.SetMusicVolume(value)
-        }
+        VolumeSlider { volumeType: VolumeSlider.Music }
     }
     SettingRow {
         glyph: "sound"
         title: "جلوه‌های صوتی"
         hint: "سوت، تشویق و صدای دکمه‌ها"
 
-        Slider {
-            objectName: "sfx-volume"
-            Layout.preferredWidth: 400
-            value: Scene.AudioManager.sfxVolume
-            onMoved: value => Scene.AudioManager.SetSFXVolume(value)
-            onReleased: Scene.SoundManager.Click()
-        }
+        VolumeSlider { volumeType: VolumeSlider.SFX }
     }
     SettingRow {
         glyph: "play"

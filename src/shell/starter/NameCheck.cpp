@@ -5,11 +5,11 @@
 
 namespace {
 
-bool HasLength(const QString& name, int minimum)
+bool HasLength(const QString& name, const ProfileRules::NameRule& rule)
 {
-    if (name.size() >= minimum)
+    if (name.size() >= rule.shortest)
         return true;
-    LocalNotificationManager::Ins().Error(QString("نام وارد شده باید بیشتر از %1 حرف باشد").arg(minimum - 1));
+    LocalNotificationManager::Ins().Error(rule.tooShortText);
     return false;
 }
 
@@ -17,10 +17,10 @@ bool HasLength(const QString& name, int minimum)
 
 bool NameCheck::Manager(const QString& name)
 {
-    return HasLength(name, ProfileRules::ShortestNickname);
+    return HasLength(name, ProfileRules::Nickname);
 }
 
 bool NameCheck::Club(const QString& name)
 {
-    return HasLength(name, ProfileRules::ShortestTeamName);
+    return HasLength(name, ProfileRules::TeamName);
 }

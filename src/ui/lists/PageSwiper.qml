@@ -22,7 +22,7 @@ ListView {
         parent: swiper
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; margins: Theme.gap }
         visible: swiper.count > 1
-        spacing: Theme.gap
+        spacing: Theme.space
 
         Repeater {
             model: swiper.count
@@ -34,6 +34,11 @@ ListView {
                 height: 10
                 radius: 5
                 color: Qt.alpha(Theme.white, index === swiper.currentPage ? 1 : 0.4)
+
+                TapHandler {
+                    margin: Theme.gap
+                    onTapped: swiper.goToPage(parent.index)
+                }
             }
         }
     }

@@ -3,7 +3,7 @@
 #include "core/model/Player.h"
 
 /// Draws the squad of a new club.
-namespace InitialPlayer {
+namespace InitialePlayer {
 
 inline constexpr int SquadSize = 17;
 
@@ -11,4 +11,4 @@ inline constexpr int SquadSize = 17;
 /// too few players.
 std::vector<PlayerPtr> GetRandomFormation();
 
-} // namespace InitialPlayer
+} // namespace InitialePlayer

@@ -1,4 +1,4 @@
-#include "core/players/InitialPlayer.h"
+#include "core/players/InitialePlayer.h"
 
 #include "core/players/PlayersHolder.h"
 #include "core/util/Utilities.h"
@@ -38,7 +38,7 @@ std::vector<PlayerRecord> Draw(const Group& group)
 
 } // namespace
 
-std::vector<PlayerPtr> InitialPlayer::GetRandomFormation()
+std::vector<PlayerPtr> InitialePlayer::GetRandomFormation()
 {
     std::vector<PlayerPtr> squad;
     for (const Group& group : Groups) {

@@ -1,0 +1,93 @@
+#include "core/data/CareerStatsConverter.h"
+
+#include "engine/base/Maths.h"
+#include "engine/reflect/EnumParser.h"
+
+namespace {
+
+using Entry = CompetitionStatEntry;
+
+const QString LeagueKey = EnumName(LeagueMode::offlineLeague);
+const QString KnockoutKey = EnumName(LeagueMode::offlineKnockout);
+
+constexpr std::pair<int Entry::*, int GameplayStruct::*> SharedTotals[] = {
+    {&Entry::Matches, &GameplayStruct::totalMatch}, {&Entry::Wins, &GameplayStruct::matchWon},
+    {&Entry::Draws, &GameplayStruct::matchDraw},    {&Entry::Losses, &GameplayStruct::matchLost},
+    {&Entry::GoalsFor, &GameplayStruct::Goal},      {&Entry::GoalsAgainst, &GameplayStruct::GoalRecived},
+    {&Entry::Assists, &GameplayStruct::Assist},     {&Entry::YellowCards, &GameplayStruct::YC},
+    {&Entry::RedCards, &GameplayStruct::RC},        {&Entry::Injuries, &GameplayStruct::Injury},
+};
+
+/// Two leagues may share a cup, whose titles then add up.
+void AddTitles(std::vector<Entry>& entries, const QString& id, CompetitionType type, int titles)
+{
+    if (titles <= 0)
+        return;
+    if (Entry* entry = FindBy(entries, &Entry::CompetitionId, id))
+        entry->Titles += titles;
+    else
+        entries.push_back({.CompetitionId = id, .Type = type, .Titles = titles});
+}
+
+} // namespace
+
+UserCareerStats CareerStatsConverter::Convert(const GameplayStruct& gameplay)
+{
+    std::vector<Entry> entries;
+    for (const LeagueType league : EnumValues<LeagueType>()) {
+        const QString name = EnumName(league);
+        AddTitles(entries, name, CompetitionType::League, GetTrophyCount(gameplay.totalTrophy, LeagueKey, name));
+        AddTitles(entries, EnumName(GetCupForLeague(league)), CompetitionType::Knockout,
+                  GetTrophyCount(gameplay.totalTrophy, KnockoutKey, name));
+    }
+
+    const double allTitles = Sum(entries, &Entry::Titles);
+    for (const auto& [field, total] : SharedTotals) {
+        for (Entry& entry : entries)
+            entry.*field = RoundToInt(entry.Titles / allTitles * gameplay.*total);
+        AdjustRounding(field, entries, gameplay.*total);
+    }
+
+    // Awards were counted under league names only, so a cup finds none.
+    for (Entry& entry : entries) {
+        entry.TopScorerAwards = GetTrophyCount(gameplay.bestScorer, LeagueKey, entry.CompetitionId);
+        entry.TopAssistAwards = GetTrophyCount(gameplay.bestAssist, LeagueKey, entry.CompetitionId);
+    }
+    return {.Entries = entries};
+}
+
+int CareerStatsConverter::GetTrophyCount(const Trophies& dict, const QString& key, const QString& fieldName)
+{
+    const GameplayStruct_Trophies trophies = dict.GetValue(key);
+    int count = 0;
+    ForEachField<GameplayStruct_Trophies>([&](auto field) {
+        if (fieldName == field.name)
+            count = trophies.*field.pointer;
+    });
+    return count;
+}
+
+CupType CareerStatsConverter::GetCupForLeague(LeagueType leagueType)
+{
+    using enum CupType;
+    // In the order of LeagueType.
+    constexpr std::array cups{Iran_HazfiCup,    England_FACup,          Spain_CopaDelRey, Italy_CoppaItalia,
+                              Germany_DFBPokal, France_CoupeDeFrance,   Iran_HazfiCup,    Saudi_KingsCup,
+                              StarsCup,         Portugal_TacaDePortugal};
+    const int index = static_cast<int>(leagueType);
+    return HasIndex(cups, index) ? cups[index] : None;
+}
+
+void CareerStatsConverter::AdjustRounding(int Entry::* field, std::vector<Entry>& entries, int trueTotal)
+{
+    std::vector<Entry*> lines;
+    for (Entry& entry : entries)
+        lines.push_back(&entry);
+
+    int missing = trueTotal - Sum(entries, field);
+    for (Entry* line : SortedBy(lines, [](const Entry* entry) { return -entry->Titles; })) {
+        const int change = std::max(missing, -(line->*field));
+        line->*field += change;
+        missing -= change;
+    }
+}

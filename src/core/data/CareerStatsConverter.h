@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/model/Career.h"
+#include "core/model/UserGameplayData.h"
+
+/// Older accounts have account-wide totals and trophy counts in place of a career. This makes career lines of them.
+class CareerStatsConverter {
+public:
+    using Trophies = DictionaryWrapper<QString, GameplayStruct_Trophies>;
+
+    /// One line for each competition that was ever won, with the totals shared out by titles. None without a title.
+    static UserCareerStats Convert(const GameplayStruct& gameplay);
+
+    /// The counter of the league named `fieldName` under a mode's name; 0 when there is none.
+    static int GetTrophyCount(const Trophies& dict, const QString& key, const QString& fieldName);
+
+    static CupType GetCupForLeague(LeagueType leagueType);
+
+    /// Makes a counter add up to the total, taking from or giving to the lines with the most titles first.
+    static void AdjustRounding(int CompetitionStatEntry::* field, std::vector<CompetitionStatEntry>& entries,
+                               int trueTotal);
+};

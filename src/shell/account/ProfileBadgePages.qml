@@ -1,0 +1,35 @@
+import QtQuick
+import Velquarin
+
+// The leagues' badges, as many to a page as fit.
+PageSwiper {
+    id: pages
+
+    required property var badges
+    readonly property int narrowestCell: 228
+    readonly property int perPage: Math.max(1, Math.floor((width - Theme.margin) / narrowestCell))
+
+    objectName: "badge-pages"
+    model: Math.ceil(badges.count / perPage)
+    delegate: Row {
+        id: page
+
+        required property int index
+
+        width: pages.width
+        leftPadding: Theme.space
+        rightPadding: Theme.space
+        spacing: Theme.gap
+
+        Repeater {
+            model: pages.badges
+
+            ProfileBadgeItem {
+                required property int index
+
+                width: (pages.width - 2 * Theme.space + page.spacing) / pages.perPage - page.spacing
+                visible: Math.floor(index / pages.perPage) === page.index
+            }
+        }
+    }
+}
