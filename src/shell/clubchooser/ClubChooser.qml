@@ -54,6 +54,8 @@ Sheet {
 
                 objectName: "tab-" + modelData.switchLeagueType
                 width: ListView.view.width
+                centered: false
+                padding: Theme.space
                 text: modelData.name
                 picture: modelData.logo
                 selected: modelData.switchLeagueType === Scene.SwitchLeagueManager.current

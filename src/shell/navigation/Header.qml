@@ -7,6 +7,8 @@ Rectangle {
     color: Qt.alpha(Theme.night, 0.9)
 
     Row {
+        id: tabs
+
         anchors { left: parent.left; leftMargin: Theme.space; verticalCenter: parent.verticalCenter }
 
         Picture {
@@ -46,6 +48,9 @@ Rectangle {
     }
     Row {
         anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.verticalCenter }
+        // Large balances would otherwise run into the tabs.
+        scale: Math.min(1, (parent.width - tabs.width - 2 * Theme.space) / width)
+        transformOrigin: Item.Left
 
         IconButton {
             objectName: "to-Settings"

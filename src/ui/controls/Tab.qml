@@ -10,6 +10,8 @@ TapArea {
     property string picture
     property bool selected: false
     property bool alert: false
+    // In a column, tabs with pictures line up at their start.
+    property bool centered: true
     property int size: 22
     property int padding: Theme.margin
 
@@ -33,7 +35,8 @@ TapArea {
     Row {
         id: content
 
-        anchors.centerIn: parent
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        anchors.leftMargin: tab.centered ? Math.round((tab.width - width) / 2) : tab.padding
         spacing: Theme.gap
 
         Picture {
