@@ -1,10 +1,12 @@
 #include "club/gameplan/FormationManager.h"
 
+#include "club/gameplan/AdviceText.h"
 #include "club/gameplan/GamePlanTeamManager.h"
 #include "core/data/DataManager_Team.h"
 #include "core/model/Player.h"
 #include "engine/base/Lists.h"
 #include "engine/reflect/RandomMember.h"
+#include "match/analysis/MatchSimulatorChanceHandler.h"
 #include "net/requests/Requests.h"
 
 namespace {
@@ -38,6 +40,14 @@ QString FormationManager::FormationToPersian(const QString& name)
 FormationType FormationManager::GetRandomFormation()
 {
     return RandomMember<FormationType>();
+}
+
+QString FormationManager::SuggestCounterFormationToPersian(FormationType opponentFormation, int playerOverall,
+                                                           int opponentOverall)
+{
+    return AdviceText(
+        MatchSimulatorChanceHandler::SuggestCounterFormation(opponentFormation, playerOverall, opponentOverall),
+        FormationToPersian);
 }
 
 FormationManager::FormationManager()

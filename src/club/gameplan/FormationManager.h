@@ -29,6 +29,10 @@ public:
     static QString FormationToPersian(const QString& name);
     static FormationType GetRandomFormation();
 
+    /// The formations that the analyst advises against an opponent, as one text.
+    static QString SuggestCounterFormationToPersian(FormationType opponentFormation, int playerOverall,
+                                                    int opponentOverall);
+
     FormationManager();
 
     void ActivePanel(bool isActive) { view.formationsPanel = isActive; }

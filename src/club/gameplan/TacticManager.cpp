@@ -1,9 +1,11 @@
 #include "club/gameplan/TacticManager.h"
 
+#include "club/gameplan/AdviceText.h"
 #include "club/gameplan/GamePlanTeamManager.h"
 #include "core/data/DataManager_Team.h"
 #include "engine/base/Lists.h"
 #include "engine/reflect/RandomMember.h"
+#include "match/analysis/MatchSimulatorChanceHandler.h"
 #include "net/requests/Requests.h"
 
 namespace {
@@ -30,6 +32,13 @@ QString TacticManager::TacticTypeToPersian(const QString& name)
 TacticType TacticManager::GetRandomTactic()
 {
     return RandomMember<TacticType>();
+}
+
+QString TacticManager::SuggestCounterFormationToPersian(TacticType opponentTactic, int playerOverall,
+                                                        int opponentOverall)
+{
+    return AdviceText(MatchSimulatorChanceHandler::SuggestCounterTactic(opponentTactic, playerOverall, opponentOverall),
+                      TacticTypeToPersian);
 }
 
 TacticManager::TacticManager()

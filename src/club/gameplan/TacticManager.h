@@ -28,6 +28,9 @@ public:
     static QString TacticTypeToPersian(const QString& name);
     static TacticType GetRandomTactic();
 
+    /// The tactics that the analyst advises against an opponent, as one text.
+    static QString SuggestCounterFormationToPersian(TacticType opponentTactic, int playerOverall, int opponentOverall);
+
     TacticManager();
 
     void ActivePanel(bool isActive) { view.tacticPanel = isActive; }

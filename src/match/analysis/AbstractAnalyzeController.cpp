@@ -8,7 +8,6 @@
 #include "core/util/Utilities.h"
 #include "events/campaign/DataManager_Campaign.h"
 #include "match/analysis/AnalyzePrices.h"
-#include "match/analysis/MatchSimulatorChanceHandler.h"
 #include "net/requests/Requests.h"
 #include "shell/analytics/StarterAnalyticsLogger.h"
 #include "shell/notices/LocalNotificationManager.h"
@@ -18,20 +17,9 @@ namespace {
 /// The timer of an analysis that was finished for gems.
 constexpr std::int64_t Finished = -1;
 
-template <class Choice>
-QString AdviceText(const std::vector<Choice>& advice, QString (*toPersian)(Choice))
-{
-    QString text;
-    for (const Choice choice : advice)
-        text += toPersian(choice) + "  -  ";
-    return text;
-}
-
 AnalyzeData Analyze(const ScheduledMatch& match)
 {
-    using namespace MatchSimulatorChanceHandler;
-    const auto opponent =
-        match.Competition->GetTeam(match.IsPlayerHome() ? match.AwayTeamUniqueId() : match.HomeTeamUniqueId());
+    const auto opponent = match.Opponent();
     const int userOverall = DataManager::data->squad.FormationOverall() / Player::StarterCount;
     return {
         .leagueMode = match.CompetitionType(),
@@ -39,10 +27,10 @@ AnalyzeData Analyze(const ScheduledMatch& match)
         .overall = opponent->Overall,
         .formation = opponent->FormationType,
         .tactic = opponent->TacticType,
-        .sugForm = AdviceText(SuggestCounterFormation(opponent->FormationType, userOverall, opponent->Overall),
-                              FormationManager::FormationToPersian),
-        .sugTactic = AdviceText(SuggestCounterTactic(opponent->TacticType, userOverall, opponent->Overall),
-                                TacticManager::TacticTypeToPersian),
+        .sugForm =
+            FormationManager::SuggestCounterFormationToPersian(opponent->FormationType, userOverall, opponent->Overall),
+        .sugTactic =
+            TacticManager::SuggestCounterFormationToPersian(opponent->TacticType, userOverall, opponent->Overall),
         .timer = (Utilities::GetCurTime() + TimeSpan::Seconds(AnalyzePrices::DurationSeconds())).ticks,
     };
 }
