@@ -11,6 +11,16 @@ namespace {
 constexpr int FirstSharedPlace = 4;
 constexpr int LastPlaceWithPoints = 10;
 
+/// Empty when the configuration has none, so that a competition without a prize can still be finished.
+GameplayRewardFinish GetRewards(const Competition& comp)
+{
+    try {
+        return GameplayRewardsDataHolder::FinishRewards(comp.Type, comp.SubType());
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 } // namespace
 
 SeasonRewards::MatchReward SeasonRewards::ForMatch(CompetitionType type, const QString& subType, MatchOutcome outcome)
@@ -41,7 +51,7 @@ SeasonRewards::FinishReward SeasonRewards::SetFinishLeagueRewardss(const Competi
 {
     if (!comp.IsFinished)
         return {};
-    const GameplayRewardFinish& rewards = GameplayRewardsDataHolder::FinishRewards(comp.Type, comp.SubType());
+    const GameplayRewardFinish rewards = GetRewards(comp);
     const int place = comp.GetTeamPosition(teamUniqueId);
     return {DataManager_Resources::GetRewardByPlace(rewards.gem, place),
             DataManager_Resources::GetRewardByPlace(rewards.ttoken, place)};

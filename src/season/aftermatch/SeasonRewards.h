@@ -27,7 +27,7 @@ MatchReward ForMatch(CompetitionType type, const QString& subType, MatchOutcome 
 LeaderboardTicket TicketForMatch(int goalsFor, int goalsAgainst);
 void AddTicket(LeaderboardTicket& total, const LeaderboardTicket& earned);
 
-/// The reward of the team's final place; nothing while the competition is running.
+/// The reward of the team's final place; nothing while the competition is running, or when none is configured.
 FinishReward SetFinishLeagueRewardss(const Competition& comp, const QString& teamUniqueId);
 
 /// The leaderboard points of the team's final place in a league or a cup, by the table of the season's league.
