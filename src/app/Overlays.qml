@@ -28,6 +28,7 @@ Item {
     // Modals that more than one screen opens.
     Layer { view: "FinishDialog"; shown: Scene.CompetitionFinishRewards.panel }
     Layer { view: "ExperienceDialog"; shown: Scene.MatchSquadExpManager.panel }
+    Layer { view: "NationalTeamSheet"; shown: Scene.NationalTeamSelector.panel }
     Layer { view: "EnergyDialog"; shown: Scene.BuyEnergyManager.lowEnergyPanel }
     Layer { view: "TOWDialog"; shown: Scene.TOWPanel.panel }
     Layer { view: "PlayerDetailsSheet"; shown: Scene.PlayerDetailsManager.panel }
@@ -48,7 +49,7 @@ Item {
 
     // Above the dialogs.
     Layer { view: "RestrictionNotice"; shown: Scene.BanUserManager.panel }
-    Layer { view: "BusyOverlay"; shown: Scene.LoadingPanel.panel }
+    Layer { view: "BusyOverlay"; shown: Scene.LoadingPanel.panel && !Scene.NationalTeamSelector.panel }
     Layer { view: "LoadingScreen"; shown: Scene.ConnectionPanel.panel }
     Layer { view: "ClockLostNotice"; shown: Scene.GetCurrentTime.panel }
     Layer { view: "DisconnectNotice"; shown: Scene.DisconnectPanel.panel }

@@ -1,10 +1,9 @@
 #include "bench/Budget.h"
 #include "core/data/DataManager.h"
 #include "season/flow/MatchDayRun.h"
-#include "season/flow/NewSeason.h"
 #include "season/store/DataManager_League.h"
-#include "support/Frames.h"
 #include "support/GameDriver.h"
+#include "support/SeasonSteps.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ namespace {
 void StartSeason()
 {
     DataManager::data->careerStats.stats.UnlockedTournaments = {TournamentType::UEFA_ChampionsLeague};
-    Frames::Await(NewSeason::Create(LeagueType::English_PermierLeague));
+    SeasonSteps::CreateSeason(LeagueType::English_PermierLeague);
 }
 
 void Season()

@@ -1,18 +1,20 @@
 #include "core/data/DataManager.h"
-#include "core/data/DataManager_Team.h"
 #include "engine/platform/Preferences.h"
 #include "match/realtime/LiveScoreSnapshot.h"
 #include "season/LeagueEvents.h"
 #include "season/flow/SeasonManager.h"
-#include "season/flow/UnsettledDay.h"
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/DataManager_League.h"
 #include "season/store/ServerCompetitionsResponse.h"
+#include "shell/clubchooser/SwitchTeamManager.h"
+#include "support/FakeServer.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 #include "support/SeasonSteps.h"
 
 namespace {
+
+constexpr auto Upload = "RequestToUpdatePlayerDataAfterEndMatchV6";
 
 struct InterruptedSeason : Journey {
     InterruptedSeason()
@@ -47,7 +49,7 @@ TEST_F(InterruptedSeason, AMatchThatWasQuitIsSettledFromItsLastGoalAtTheNextStar
 {
     SeasonSteps::StartNextMatch(*this);
     LiveMatch::SkipIntro(*this);
-    LiveScoreSnapshot{.home = 9, .away = 7, .min = 63}.Save();
+    LiveScoreSnapshot::Save({.home = 9, .away = 7, .min = 63});
 
     Restart();
     See("experience");
@@ -76,16 +78,54 @@ TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedStandsAndIsPaidOnce)
     ExpectMatchesBooked(1);
 }
 
-TEST_F(InterruptedSeason, TheMarkOfADayThatTheServerHasSettlesNoOtherFixture)
+TEST_F(InterruptedSeason, AnUploadWhoseReplyWasLostIsSentAgainAndPaidOnce)
 {
-    const ScheduledMatch first = UserMatches().front();
-    SeasonSteps::PlayNextMatch(*this, 1, 0);
-    // What the device holds when the reply to its upload is lost.
-    UnsettledDay::Mark(first);
-    LiveScoreSnapshot{.home = 1, .min = 120}.Save();
+    FakeServer line;
+    line.RelayTo(server.Core());
+    line.LoseReplies(Upload, 1);
 
-    Restart();
+    SeasonSteps::PlayNextMatch(*this, 1, 0);
+    EXPECT_EQ(line.Payloads(Upload).size(), 2);
+    ExpectMatchesBooked(1);
+}
+
+TEST_F(InterruptedSeason, ADayThatWasStoredWithEveryReplyLostIsNotPlayedAgainAndSettlesNoOther)
+{
+    FakeServer line;
+    line.RelayTo(server.Core());
+    line.LoseReplies(Upload, 100);
+
+    SeasonSteps::StartNextMatch(*this);
+    SeasonSteps::EndMatchWith(*this, 6, 5);
+    See("disconnected", 120);
+    line.LoseReplies(Upload, 0);
+    Wait(3);
+    Tap("تلاش دوباره");
+    See("هفته 2");
     Wait(2);
+
+    EXPECT_GT(server.Stored().res->coin, before.res->coin);
+    EXPECT_EQ(UserMatches().front().MatchData->PlayerGoal(), 6);
+    ExpectMatchesBooked(1);
+
+    SeasonSteps::PlayNextMatch(*this, 0, 1);
+    ExpectMatchesBooked(2);
+}
+
+TEST_F(InterruptedSeason, BackingOutOfTheCountriesKeepsTheOldSeasonAndTheUnlocks)
+{
+    const Competitions old = DataManager_League::ActiveCompetitions();
+    const std::vector unlocked{TournamentType::AFC_ChallengeLeague};
+    DataManager::data->careerStats.stats.UnlockedTournaments = unlocked;
+
+    LeagueEvents::OnSelectLeague.Raise(LeagueType::Iran_Azadegan);
+    See("nations");
+    PressBack();
+    SeeNo("busy");
+
+    EXPECT_EQ(DataManager_League::ActiveCompetitions(), old);
+    EXPECT_EQ(DataManager::data->careerStats.stats.UnlockedTournaments, unlocked);
+    SeasonSteps::PlayNextMatch(*this, 1, 0);
     ExpectMatchesBooked(1);
 }
 
@@ -144,7 +184,7 @@ TEST_F(InterruptedSeason, AClubSwitchReachesEveryCompetitionButTheWorldCup)
     };
     const QString club = TeamDataHolder::LoadLeagueData(LeagueType::Spain_Laliga).team.front().name_en;
     server.Edit([&](Account& account) { account.team->teamUniqId = club; });
-    DataManager_Team::SetTeam(club, "");
+    SwitchTeamManager::OnChangeTeamId.Raise(club);
     EXPECT_THAT(userTeams(), testing::ElementsAre(club, club, "iran"));
 
     Restart();

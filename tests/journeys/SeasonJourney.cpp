@@ -3,11 +3,13 @@
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
+#include "economy/energy/EnergyManager.h"
 #include "season/aftermatch/MatchSquadExpManager.h"
 #include "season/flow/SeasonManager.h"
 #include "season/stats/LeagueStandingsPanel.h"
 #include "season/stats/ScorersPanels.h"
 #include "season/store/DataManager_League.h"
+#include "support/FakeServer.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 #include "support/SeasonSteps.h"
@@ -188,6 +190,27 @@ TEST_F(SeasonJourney, EnergyGatesTheMatchAndComesBackByWaitingOrBuying)
     SeeNo("refill");
     EXPECT_EQ(TextOf("energy-timer"), "کامل");
     EXPECT_EQ(DataManager::data->res.gem, gems - GameValues::Get().energyRefillCost);
+}
+
+TEST_F(SeasonJourney, EnergyKeepsComingAllEveningAndOnlyFruitlessRequestsAreLimited)
+{
+    LaunchWithClub([](Account& account) { account.res->energy = 0; });
+    Tap("to-Compotiton");
+    const TimeSpan step = TimeSpan::Minutes(GameValues::Get().energyRefillTime);
+    for (int points = 1; points <= EnergyManager::MostRequests + 2; ++points) {
+        Sleep(step);
+        WaitUntil([=] { return DataManager::data->res.energy == points; }, "the next point of energy");
+    }
+
+    // A server whose clock is far behind answers the same every time.
+    FakeServer slow;
+    const Account stored = server.Stored();
+    slow.Answer("RequestToRefillEnergy", Json::Write(std::pair(*stored.res, stored.gameTimers->energyLastUpdateTime)));
+    Sleep(step);
+    Wait(1);
+    EXPECT_EQ(slow.Payloads("RequestToRefillEnergy").size(), 1);
+    Wait(60);
+    EXPECT_EQ(slow.Payloads("RequestToRefillEnergy").size(), EnergyManager::MostRequests);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-#include "season/flow/NewSeason.h"
-
 #include "core/data/DataManager.h"
 #include "season/career/CompetitionListProvider.h"
 #include "season/flow/SeasonTeams.h"
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/DataManager_League.h"
-#include "support/Frames.h"
 #include "support/GameDriver.h"
+#include "support/SeasonSteps.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ TEST_F(NewSeasonTest, EveryLeagueAndTournamentCanBeFieldedWithTheUserInItOnce)
     std::size_t expectedCount = 2 + unlocked.size();
 
     for (const LeagueType league : CompetitionListProvider::GetOrderedLeagues()) {
-        Frames::Await(NewSeason::Create(league));
+        SeasonSteps::CreateSeason(league);
         const Competitions season = DataManager_League::ActiveCompetitions();
         ASSERT_EQ(season.size(), std::exchange(expectedCount, 3));
         EXPECT_EQ(season.front()->Teams.size(), TeamDataHolder::LoadLeagueData(league).team.size());

@@ -2,12 +2,14 @@
 
 #include "engine/json/Json.h"
 #include "net/transport/EnvelopeCodec.h"
+#include "server/Server.h"
 
 #include <QTcpSocket>
 
 namespace {
 
 const QByteArray EndOfHead = "\r\n\r\n";
+constexpr int GatewayTimeout = 504;
 
 HttpHeaders ParseHeaders(const QByteArray& head)
 {
@@ -69,7 +71,7 @@ void FakeServer::Serve(QTcpSocket& socket)
 
     socket.readAll();
     requests.push_back(Json::Read<RequestStruct>(DeflateCompressorWrapper().Decompress(body)));
-    const Reply reply = NextReply(requests.back().uri);
+    const Reply reply = _relay ? Relay(requests.back()) : NextReply(requests.back().uri);
     if (reply.isSilent)
         return;
 
@@ -89,4 +91,12 @@ FakeServer::Reply FakeServer::NextReply(const QString& uri)
     if (script.size() > 1)
         script.pop_front();
     return reply;
+}
+
+FakeServer::Reply FakeServer::Relay(const RequestStruct& request)
+{
+    const ResponseStruct response = _relay->Handle(request);
+    if (_repliesToLose[request.uri]-- > 0)
+        return {.status = GatewayTimeout};
+    return {.body = Json::Write(response).toUtf8()};
 }

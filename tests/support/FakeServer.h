@@ -8,6 +8,8 @@
 #include <deque>
 #include <map>
 
+class Server;
+
 /// A scripted server on loopback, for the replies that the real one never gives. The game talks to it for as long as
 /// it lives. A request with no script is answered "done".
 class FakeServer {
@@ -29,6 +31,11 @@ public:
     void Script(const QString& uri, std::deque<Reply> replies) { _scripts[uri] = std::move(replies); }
     void Answer(const QString& uri, const QString& data) { Script(uri, {Data(data)}); }
 
+    /// From now on the real server handles every request, and its reply takes the place of the scripts.
+    void RelayTo(Server& server) { _relay = &server; }
+    /// That many of the relayed replies to the request go missing on the way back.
+    void LoseReplies(const QString& uri, int count) { _repliesToLose[uri] = count; }
+
     /// The payloads that came under a name, oldest first.
     QStringList Payloads(const QString& uri) const;
 
@@ -38,7 +45,10 @@ public:
 private:
     void Serve(QTcpSocket& socket);
     Reply NextReply(const QString& uri);
+    Reply Relay(const RequestStruct& request);
 
     QTcpServer _listener;
     std::map<QString, std::deque<Reply>> _scripts;
+    Server* _relay = nullptr;
+    std::map<QString, int> _repliesToLose;
 };

@@ -1,8 +1,11 @@
 #include "support/SeasonSteps.h"
 
 #include "match/realtime/MatchSimulatorVisual.h"
+#include "season/flow/NationalTeamSelector.h"
+#include "season/flow/NewSeason.h"
 #include "season/flow/SeasonManager.h"
 #include "shell/navigation/CanvasManager.h"
+#include "support/Frames.h"
 #include "support/GameDriver.h"
 #include "support/LiveMatch.h"
 
@@ -28,6 +31,19 @@ void SeasonSteps::JoinLeague(GameDriver& game, LeagueType league)
     game.Tap("join/accept");
     game.Tap("nation-iran");
     game.See("to-Compotiton/next-match");
+}
+
+void SeasonSteps::CreateSeason(LeagueType league)
+{
+    // Long frames, so that the time it takes is that of the work and not of its pauses.
+    constexpr double LongFrame = 0.5;
+    Task<bool> season = NewSeason::Create(league);
+    while (!season.IsDone()) {
+        if (NationalTeamSelector::Ins().view.panel)
+            NationalTeamSelector::Ins().Select("iran");
+        Frames::Step(LongFrame);
+    }
+    season.Result();
 }
 
 void SeasonSteps::StartNextMatch(GameDriver& game)

@@ -10,6 +10,9 @@ namespace SeasonSteps {
 /// Starts a season, as Iran at its World Cup, and ends on Home. A new club may join only the default league.
 void JoinLeague(GameDriver& game, LeagueType league = LeagueType::Iran_Azadegan);
 
+/// Only puts a season in the store, with no tap and no upload.
+void CreateSeason(LeagueType league);
+
 /// Presses play on the competition screen. `LiveMatch` has the steps that follow.
 void StartNextMatch(GameDriver& game);
 

@@ -17,6 +17,7 @@
 #include "season/stats/BracketPanel.h"
 #include "season/stats/CompetitionDataPanel.h"
 #include "season/stats/CompetitionMenuButtonManager.h"
+#include "season/stats/CompetitionTitlesHandler.h"
 #include "season/stats/LeagueStandingsPanel.h"
 #include "season/stats/ScorersPanels.h"
 #include "season/stats/TournamentGroupListPanel.h"
@@ -42,6 +43,7 @@ void AddSeasonComponents(Scene& scene)
     scene.Add<CareerStatsUI>();
     scene.Add<CompetitionMenuButtonManager>();
     scene.Add<CompetitionDataPanel>();
+    scene.Add<CompetitionTitlesHandler>();
     scene.Add<LeagueStandingsPanel>();
     scene.Add<GoalScorersPanel>();
     scene.Add<AssistProvidersPanel>();

@@ -4,13 +4,14 @@
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Resources.h"
 #include "core/util/Utilities.h"
-#include "economy/energy/EnergyReply.h"
+#include "engine/tasks/Wait.h"
 #include "net/requests/Requests.h"
 #include "shell/navigation/CanvasManager.h"
 
 namespace {
 
 constexpr int LowEnergy = 3;
+constexpr double SecondsPerRepeat = 2;
 
 /// Minutes first, for a label that runs left to right.
 QString ClockText(double seconds)
@@ -36,6 +37,8 @@ void EnergyManager::Initialize()
     _timer.Stop();
     if (!DataManager::data)
         return;
+    if (DataManager::data->res.energy > view.energy)
+        _updateCount = 0;
     view.energy = DataManager::data->res.energy;
     view.energyMax = GameValues::Get().energyMax;
     view.energyCost = GameValues::Get().offlineLeagueEnergyCost;
@@ -56,16 +59,25 @@ Task<> EnergyManager::TimerAsync()
         view.timerTxt = "";
         co_return;
     }
-    ++_updateCount;
     view.timerTxt = "ارسال";
 
     _isAsking = true;
+    // A clock that is a little ahead of the server's would use up all its requests within a moment.
+    if (_updateCount > 0)
+        co_await Delay(_updateCount * SecondsPerRepeat);
     const auto reply = co_await RequestToRefillEnergy::RequestAs<EnergyReply>("");
-    if (reply) {
-        DataManager::data->timers.energyLastUpdateTime = reply->second;
-        DataManager_Resources::Sync(reply->first);
-    }
+    if (reply)
+        Apply(*reply);
     _isAsking = false;
     if (reply)
         Initialize();
+}
+
+void EnergyManager::Apply(const EnergyReply& reply)
+{
+    // A match's reply does not tell that the moment has moved, so a new moment is news as well.
+    const auto& [wallet, nextPoint] = reply;
+    const bool hasMoved = std::exchange(DataManager::data->timers.energyLastUpdateTime, nextPoint) != nextPoint;
+    _updateCount = hasMoved ? 0 : _updateCount + 1;
+    DataManager_Resources::Sync(wallet);
 }

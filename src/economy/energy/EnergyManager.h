@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Countdown.h"
+#include "economy/energy/EnergyReply.h"
 #include "engine/scene/SceneSingleton.h"
 
 #include <boost/describe/class.hpp>
@@ -9,7 +10,7 @@
 /// down to the moment that it was given and then asks.
 class EnergyManager : public SceneSingleton<EnergyManager> {
 public:
-    /// Keeps a wrong clock from asking without end.
+    /// Of requests in a row that bring nothing new. It keeps a wrong clock from asking without end.
     static constexpr int MostRequests = 6;
 
     struct View {
@@ -27,8 +28,10 @@ private:
     /// Redraws the counter and restarts its countdown.
     void Initialize();
     Task<> TimerAsync();
+    void Apply(const EnergyReply& reply);
 
     Countdown _timer;
+    /// The replies since the last that brought something.
     int _updateCount = 0;
     bool _isAsking = false;
 };

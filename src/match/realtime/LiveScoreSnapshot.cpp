@@ -11,17 +11,17 @@ const QString Key = "CompetitionCheckDone2";
 
 } // namespace
 
-void LiveScoreSnapshot::Save() const
+void LiveScoreSnapshot::Save(const MatchDataModelDto& score)
 {
-    const QByteArray cipher = AesCrypto::Encrypt(Json::Write(*this), GameValues::Get().playerParseDataKey);
+    const QByteArray cipher = AesCrypto::Encrypt(Json::Write(score), GameValues::Get().playerParseDataKey);
     Preferences::SetString(Key, QString::fromLatin1(cipher.toBase64()));
 }
 
-std::optional<LiveScoreSnapshot> LiveScoreSnapshot::Load()
+std::optional<MatchDataModelDto> LiveScoreSnapshot::Load()
 {
     try {
         const QByteArray cipher = QByteArray::fromBase64(Preferences::GetString(Key).toLatin1());
-        return Json::Read<LiveScoreSnapshot>(AesCrypto::Decrypt(cipher, GameValues::Get().playerParseDataKey));
+        return Json::Read<MatchDataModelDto>(AesCrypto::Decrypt(cipher, GameValues::Get().playerParseDataKey));
     } catch (const Error&) {
         return std::nullopt;
     }

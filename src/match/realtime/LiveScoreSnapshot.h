@@ -5,17 +5,21 @@
 #include <cstdint>
 #include <optional>
 
-/// The score at the last goal of a live match, kept enciphered on the device so that quitting undoes nothing.
-struct LiveScoreSnapshot {
+/// The score that a match has reached, and in which minute.
+struct MatchDataModelDto {
     std::uint8_t home = 0;
     std::uint8_t away = 0;
     int min = 0;
-
-    void Save() const;
-
-    /// Nothing when none is stored, or what is stored cannot be read.
-    static std::optional<LiveScoreSnapshot> Load();
-    static void Clear();
 };
+BOOST_DESCRIBE_STRUCT(MatchDataModelDto, (), (home, away, min))
 
-BOOST_DESCRIBE_STRUCT(LiveScoreSnapshot, (), (home, away, min))
+/// The score at the last goal of a live match, kept enciphered on the device so that quitting undoes nothing.
+namespace LiveScoreSnapshot {
+
+void Save(const MatchDataModelDto& score);
+
+/// Nothing when none is stored, or what is stored cannot be read.
+std::optional<MatchDataModelDto> Load();
+void Clear();
+
+} // namespace LiveScoreSnapshot

@@ -60,6 +60,6 @@ void MatchSimulatorEventsHandler::Goal(const MatchVisualPlayer* scorer, const Ma
 void MatchSimulatorEventsHandler::SaveSnapshot()
 {
     const MatchScore score = sim.StandingScore();
-    LiveScoreSnapshot{static_cast<std::uint8_t>(score.home), static_cast<std::uint8_t>(score.away), sim.MatchMinute()}
-        .Save();
+    LiveScoreSnapshot::Save(
+        {static_cast<std::uint8_t>(score.home), static_cast<std::uint8_t>(score.away), sim.MatchMinute()});
 }

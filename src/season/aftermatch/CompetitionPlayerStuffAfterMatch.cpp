@@ -1,6 +1,6 @@
 #include "season/aftermatch/CompetitionPlayerStuffAfterMatch.h"
 
-#include "club/staff/StaffManager.h"
+#include "club/squad/SquadHandler.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Resources.h"
 #include "core/data/DataManager_Squad.h"
@@ -11,7 +11,8 @@
 #include "net/requests/Requests.h"
 #include "net/requests/UpdateGameplayData.h"
 #include "season/aftermatch/MatchRewardsTracker.h"
-#include "season/aftermatch/MatchSquadCondition.h"
+#include "season/aftermatch/MatchSquadStaminaManager.h"
+#include "season/aftermatch/MatchStaffManager.h"
 #include "season/aftermatch/SeasonRewards.h"
 #include "season/career/CareerStatsManager.h"
 #include "season/flow/UnsettledDay.h"
@@ -49,18 +50,6 @@ void AddSeason(EndMatchDataStruct& record)
     record.careerStats = PlainJson::Write(CareerStatsManager::Stats());
 }
 
-/// The member on duty has worked one more match, which may have been the contract's last.
-template <class SlotManager>
-Task<> CountDownContract(StaffType type)
-{
-    StaffItem& slot = DataManager::data->facility.staff[type];
-    if (slot.IsDefault() || slot.GetCurrentDuration() <= 0)
-        co_return;
-    slot.list.SetValue(slot.current, slot.GetCurrentDuration() - 1);
-    if (slot.GetCurrentDuration() == 0)
-        co_await SlotManager::Ins().Initialize();
-}
-
 } // namespace
 
 Task<> CompetitionPlayerStuffAfterMatch::PerMatch()
@@ -71,15 +60,16 @@ Task<> CompetitionPlayerStuffAfterMatch::PerMatch()
     _requestData.matchStats = Json::Write(Stats());
     _requestData.totalMatches = 1;
 
-    co_await CountDownContract<HeadcoachManager>(StaffType::HeadCoach);
-    co_await CountDownContract<TrainingCoachManager>(StaffType::TrainingCoach);
-    co_await CountDownContract<DoctorManager>(StaffType::Doctor);
+    co_await MatchHeadcoachManager::Initialize();
+    co_await MatchTrainingCoachManager::Initialize();
+    co_await MatchDoctorManager::Initialize();
     _requestData.headcoach = HeadcoachManager::Ins().UseHeadCoach();
     _requestData.trainingCoach = TrainingCoachManager::Ins().UseTrainingCoach();
     _requestData.doctor = DoctorManager::Ins().UseDoctor();
 
-    MatchSquadCondition::HealBench();
-    MatchSquadCondition::MoveStamina();
+    // The bench heals by one more match, on top of the one that the final whistle has counted.
+    SquadHandler::ResetOnbenchInjuries();
+    MatchSquadStaminaManager::Initialize();
     TrackMatch();
     ticketTemp = SeasonRewards::TicketForMatch(result.PlayerGoal(), result.PlayerGoalRecived());
     SeasonRewards::AddTicket(DataManager::data->ticket, ticketTemp);

@@ -68,7 +68,7 @@ Dialog {
         objectName: "continue"
         Layout.fillWidth: true
         kind: Button.Primary
-        text: "دریافت جایزه"
+        text: dialog.finish.gemReward + dialog.finish.ttokenReward > 0 ? "دریافت جایزه" : "ادامه"
         onTapped: dialog.dismissed()
     }
 }

@@ -44,17 +44,16 @@ Column {
         Label {
             objectName: "xp"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: item.modelData.currentXP + "/" + item.modelData.neededXP
+            text: `<color=grey>${item.modelData.neededXP}</color> / ${item.modelData.currentXP}`
             size: Theme.small
-            color: Theme.quiet
-            ltr: true
+            markup: true
         }
     }
     ProgressBar {
         id: bar
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 144
+        width: 152
         height: 10
         value: item.modelData.currentXP / Math.max(1, item.modelData.neededXP)
         tint: item.modelData.hasLeveledUp ? Theme.gold : Theme.lime

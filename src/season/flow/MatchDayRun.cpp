@@ -17,6 +17,7 @@ namespace {
 
 /// Leaves the headless engine nothing to play, not even of extra time.
 constexpr int FinalMinute = 120;
+constexpr double SecondsBetweenLooks = 1.4;
 constexpr DateTime EndOfTime{std::numeric_limits<std::int64_t>::max()};
 
 bool HasUserFixtureLeft()
@@ -46,9 +47,10 @@ Competitions MatchDayRun::SimulateMatches(DateTime lastDate)
 
 Task<bool> MatchDayRun::Play()
 {
-    Competitions touched = SimulateMatches(_userMatch.KickOff().Date());
-    if (!Contains(touched, _userMatch.Competition))
-        touched.push_back(_userMatch.Competition);
+    const Competitions simulated = SimulateMatches(_userMatch.KickOff().Date());
+    const Competitions touched = Filter(DataManager_League::ActiveCompetitions(), [&](const auto& competition) {
+        return competition == _userMatch.Competition || Contains(simulated, competition);
+    });
 
     co_await PlayUserMatch();
     const CompactMatchData& result = *_userMatch.MatchData;
@@ -69,17 +71,18 @@ Task<> MatchDayRun::PlayUserMatch()
 {
     const auto match = _userMatch.MatchData;
     if (UnsettledDay::IsMarked(_userMatch)) {
-        const LiveScoreSnapshot reached = LiveScoreSnapshot::Load().value_or(LiveScoreSnapshot{});
+        const MatchDataModelDto reached = LiveScoreSnapshot::Load().value_or(MatchDataModelDto{});
         match->HomeGoal = reached.home;
         match->AwayGoal = reached.away;
         MatchSimulatorEngine().Simulate(*_userMatch.Competition, *match, reached.min, true);
     } else {
         UnsettledDay::Mark(_userMatch);
         co_await MatchSimulatorVisual::Ins().StartSimulation(_userMatch.Competition, match, true);
-        co_await WaitUntil([match] { return match->IsEnded; });
+        while (!match->IsEnded)
+            co_await Delay(SecondsBetweenLooks);
     }
     // If the upload fails, the day is played again: the result that the user has seen must stand then.
-    LiveScoreSnapshot{match->HomeGoal, match->AwayGoal, FinalMinute}.Save();
+    LiveScoreSnapshot::Save({match->HomeGoal, match->AwayGoal, FinalMinute});
 }
 
 Task<> MatchDayRun::Settle(Competitions touched)
@@ -89,17 +92,15 @@ Task<> MatchDayRun::Settle(Competitions touched)
             continue;
         if (competition->TryFinish())
             Reward(competition);
-        else
-            competition->TryAdvance();
         co_await DataManager_League::UpdateCompetition(competition);
+        if (competition->TryAdvance())
+            co_await DataManager_League::UpdateCompetition(competition);
     }
 }
 
 void MatchDayRun::Reward(const std::shared_ptr<Competition>& finished)
 {
-    // The end of the competition that the user has just played in matters more than any that ends beside it.
-    if (finishedComp != _userMatch.Competition)
-        finishedComp = finished;
+    finishedComp = finished;
     CareerStatsManager::AddCompetitionHonors(*finished);
 
     const auto reward = SeasonRewards::SetFinishLeagueRewardss(*finished, Utilities::DeviceId());
@@ -114,10 +115,14 @@ void MatchDayRun::Reward(const std::shared_ptr<Competition>& finished)
 /// No further day would come for the competitions that outlast the user's last fixture.
 Task<> MatchDayRun::PlayOutSeason()
 {
+    const auto finishedToday = finishedComp;
     while (!HasUserFixtureLeft()) {
         const Competitions touched = SimulateMatches(EndOfTime);
         if (touched.empty())
             break;
         co_await Settle(touched);
     }
+    // An end that the user had no part in must not take the place of the one just played.
+    if (finishedToday)
+        finishedComp = finishedToday;
 }

@@ -16,7 +16,7 @@ public:
     /// True when the server has taken the day.
     Task<bool> Play();
 
-    /// The competition whose end is to be announced, if any.
+    /// The competition whose end is to be announced: the last that this day has finished, if any.
     std::shared_ptr<Competition> finishedComp;
 
 private:

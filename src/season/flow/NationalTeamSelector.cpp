@@ -1,5 +1,6 @@
 #include "season/flow/NationalTeamSelector.h"
 
+#include "core/data/DataManager.h"
 #include "core/model/CompetitionEnums.h"
 #include "core/util/CountryFlagHolder.h"
 #include "engine/base/Lists.h"
@@ -11,8 +12,25 @@
 namespace {
 
 constexpr auto ChoiceKey = "PlayerNationalTeam";
+constexpr double SecondsBetweenLooks = 0.5;
 
 } // namespace
+
+NationalTeamSelectorItem NationalTeamSelectorItem::Setup(const QString& name)
+{
+    return {name, TeamDataHolder::GetTeamNameFa(name), CountryFlagHolder::GetFlag(name)};
+}
+
+NationalTeamSelector::NationalTeamSelector()
+{
+    Listen(DataManager::OnDataReady, &NationalTeamSelector::Initialize);
+}
+
+void NationalTeamSelector::Initialize()
+{
+    const auto& nations = TeamDataHolder::LoadLeagueData(EnumName(TournamentType::FIFA_WorldCup)).team;
+    view = {.items = Map(Map(nations, &TeamData::name_en), NationalTeamSelectorItem::Setup)};
+}
 
 QString NationalTeamSelector::TeamId()
 {
@@ -21,15 +39,11 @@ QString NationalTeamSelector::TeamId()
 
 Task<bool> NationalTeamSelector::Ask()
 {
-    const auto item = [](const TeamData& nation) {
-        return NationalTeamSelectorItem{nation.name_en, nation.name_fa, CountryFlagHolder::GetFlag(nation.name_en)};
-    };
-    view = {.panel = true,
-            .items = Map(TeamDataHolder::LoadLeagueData(EnumName(TournamentType::FIFA_WorldCup)).team, item),
-            .lastChoice = TeamId()};
     _selectNationalTeam = false;
-
-    co_await WaitUntil([this] { return !view.panel; });
+    view.lastChoice = TeamId();
+    view.panel = true;
+    while (view.panel)
+        co_await Delay(SecondsBetweenLooks);
     co_return _selectNationalTeam;
 }
 

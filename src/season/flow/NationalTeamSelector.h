@@ -8,6 +8,8 @@ struct NationalTeamSelectorItem {
     QString teamId;
     QString teamName;
     QString teamFlag;
+
+    static NationalTeamSelectorItem Setup(const QString& name);
 };
 
 /// Asks which country the user leads at a new season's World Cup.
@@ -19,6 +21,8 @@ public:
         QString lastChoice;
     } view;
 
+    NationalTeamSelector();
+
     /// The country that was chosen last.
     static QString TeamId();
 
@@ -29,6 +33,8 @@ public:
     void Cancel() { view.panel = false; }
 
 private:
+    void Initialize();
+
     bool _selectNationalTeam = false;
 };
 

@@ -2,17 +2,23 @@
 
 #include "core/config/GameValues.h"
 #include "engine/base/Shuffled.h"
+#include "engine/tasks/Wait.h"
 #include "season/calendar/SeasonDates.h"
 #include "season/career/CareerStatsManager.h"
 #include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/KnockoutCompetition.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/competitions/TournamentCompetition.h"
+#include "season/flow/NationalTeamSelector.h"
 #include "season/flow/SeasonTeams.h"
 #include "season/reference/CompetitionConfigManager.h"
 #include "season/store/DataManager_League.h"
 
 namespace {
+
+// The work is spread out, so that the busy overlay is drawn before it and keeps turning.
+constexpr double SecondsBeforeLeague = 0.1;
+constexpr double SecondsAfterCompetition = 0.2;
 
 const CompetitionConfigDto& FormatOf(CompetitionType type, const QString& subType)
 {
@@ -49,35 +55,52 @@ std::shared_ptr<Competition> MakeTournament(TournamentType tournament, int dayIn
         SeasonDates::GetNextTuesday() + TimeSpan::Days(days), tournament);
 }
 
+Task<> Add(std::shared_ptr<Competition> competition)
+{
+    co_await DataManager_League::CreateCompetition(competition);
+    co_await Delay(SecondsAfterCompetition);
+}
+
 /// The league is stored first, because the dates of the others are spread over its weeks.
-Task<> CreateCompetitions(LeagueType league, std::vector<TournamentType> unlocked)
+Task<bool> CreateCompetitions(LeagueType league, std::vector<TournamentType> unlocked)
 {
     DataManager_League::ResetAllCompetition();
-    co_await DataManager_League::CreateCompetition(MakeLeague(league));
-    co_await DataManager_League::CreateCompetition(MakeCup(league));
+    co_await Delay(SecondsBeforeLeague);
+    co_await Add(MakeLeague(league));
+    co_await Add(MakeCup(league));
 
     const int dayIndex = unlocked.empty() ? 0 : 1;
     for (const TournamentType tournament : unlocked) {
         if (CompetitionEntryRules::GetLeaguesForTournament(tournament).empty())
             continue;
-        co_await DataManager_League::CreateCompetition(MakeTournament(tournament, dayIndex));
+        co_await Add(MakeTournament(tournament, dayIndex));
         std::erase(CareerStatsManager::Stats().UnlockedTournaments, tournament);
     }
-    if (GameValues::Get().activeOfflineLeague)
-        co_await DataManager_League::CreateCompetition(MakeTournament(TournamentType::FIFA_WorldCup, dayIndex + 1));
+    if (GameValues::Get().activeOfflineLeague) {
+        if (!co_await NationalTeamSelector::Ins().Ask())
+            co_return false;
+        co_await Add(MakeTournament(TournamentType::FIFA_WorldCup, dayIndex + 1));
+    }
+    co_return true;
 }
 
 } // namespace
 
-Task<> NewSeason::Create(LeagueType league)
+Task<bool> NewSeason::Create(LeagueType league)
 {
     const Competitions previous = DataManager_League::ActiveCompetitions();
     const std::vector<TournamentType> unlocked = CareerStatsManager::Stats().UnlockedTournaments;
-    try {
-        co_await CreateCompetitions(league, unlocked);
-    } catch (const std::exception&) {
+    const auto restore = [&] {
         CareerStatsManager::Stats().UnlockedTournaments = unlocked;
         DataManager_League::ReplaceAll(previous);
+    };
+    try {
+        const bool isMade = co_await CreateCompetitions(league, unlocked);
+        if (!isMade)
+            restore();
+        co_return isMade;
+    } catch (const std::exception&) {
+        restore();
         throw;
     }
 }

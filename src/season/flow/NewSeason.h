@@ -6,7 +6,8 @@
 namespace NewSeason {
 
 /// Puts a new season in the store: the league, its cup, the unlocked tournaments and, when it is on, the World Cup.
-/// It spends the unlocks that it plays. On an error the store and the unlocks are as they were.
-Task<> Create(LeagueType league);
+/// It spends the unlocks that it plays. False when the user has backed out of choosing a country. Then, and on an
+/// error, the store and the unlocks are as they were.
+Task<bool> Create(LeagueType league);
 
 } // namespace NewSeason

@@ -10,7 +10,6 @@
 #include "season/LeagueEvents.h"
 #include "season/aftermatch/CompetitionPlayerStuffAfterMatch.h"
 #include "season/flow/MatchDayRun.h"
-#include "season/flow/NationalTeamSelector.h"
 #include "season/flow/NewSeason.h"
 #include "season/flow/UnsettledDay.h"
 #include "season/reference/TeamDisplayHelper.h"
@@ -45,7 +44,6 @@ void TellResult(const ScheduledMatch& match)
 SeasonManager::SeasonManager()
 {
     Listen(DataManager::OnAccountLoaded, &SeasonManager::LoadSeason);
-    Listen(DataManager::OnReciveTeam, [](const Team& team) { DataManager_League::SyncAllTeamIds(team.teamUniqId); });
     Listen(LeagueEvents::OnSelectLeague, &SeasonManager::StartNewSeason);
     Listen(MatchResultUI::OnFinished, &SeasonManager::FinishMatch);
 }
@@ -82,22 +80,18 @@ void SeasonManager::StartNewSeason(LeagueType selectedLeague)
 
 Task<> SeasonManager::StartNewSeasonAsync(LeagueType selectedLeague)
 {
+    LoadingPanel::Ins().Active();
     try {
-        if (GameValues::Get().activeOfflineLeague && !co_await NationalTeamSelector::Ins().Ask())
-            co_return;
-        LoadingPanel::Ins().Active();
-        co_await NewSeason::Create(selectedLeague);
+        if (co_await NewSeason::Create(selectedLeague)) {
+            UnsettledDay::Clear();
+            co_await CompetitionPlayerStuffAfterMatch::SaveLeague();
+            AnnounceSeason();
+            CanvasManager::Ins().SwitchCanvas(mainCanvas);
+        }
     } catch (const std::exception& error) {
         qWarning("A season could not be made: %s", error.what());
-        LoadingPanel::Ins().Deactive();
         LocalNotificationManager::Ins().Error("شروع فصل جدید ممکن نشد. لطفاً دوباره تلاش کنید.");
-        co_return;
     }
-
-    UnsettledDay::Clear();
-    co_await CompetitionPlayerStuffAfterMatch::SaveLeague();
-    AnnounceSeason();
-    CanvasManager::Ins().SwitchCanvas(mainCanvas);
     LoadingPanel::Ins().Deactive();
 }
 

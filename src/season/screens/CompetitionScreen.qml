@@ -77,10 +77,6 @@ Page {
         sourceComponent: JoinLeagueDialog {}
     }
     Loader {
-        active: Scene.NationalTeamSelector.panel
-        sourceComponent: NationalTeamSheet {}
-    }
-    Loader {
         active: Scene.UserMatchesListPanel.panel
         sourceComponent: FixturesSheet {}
     }

@@ -8,6 +8,7 @@
 #include "season/reference/LeagueNameHelper.h"
 #include "season/reference/TeamDataHolder.h"
 #include "season/screens/LeagueCompetitionManager.h"
+#include "season/store/DataManager_League.h"
 #include "shell/notices/LocalNotificationManager.h"
 
 namespace {
@@ -58,8 +59,9 @@ SelectCompetitionItem CardOf(LeagueType type)
 
 void LeagueSelection::Initialize()
 {
+    const auto league = DataManager_League::FindLeague();
     view = {SortedBy(Map(CompetitionListProvider::GetOrderedLeagues(), CardOf), &SelectCompetitionItem::powerNeeded),
-            DataManager::data->squad.SquadOverall()};
+            DataManager::data->squad.SquadOverall(), league ? league->SubType() : ""};
 }
 
 void LeagueSelection::Pick(LeagueType type)

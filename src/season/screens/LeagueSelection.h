@@ -32,6 +32,8 @@ public:
     struct View {
         std::vector<SelectCompetitionItem> cards;
         int squadOverall = 0;
+        /// The name of the league of the stored season; empty before the first.
+        QString signedUpIn;
     } view;
 
     /// Fills the cards for the squad and the career as they are now.
@@ -42,5 +44,5 @@ public:
 BOOST_DESCRIBE_STRUCT(SelectCompetitionItem, (),
                       (type, title, icon, bg, textColor, buttonColor, buttonTextColor, powerNeeded, reward_gem,
                        reward_ttoken, matchCoinReward, trophies, requireDescription, hasPower, hasTitles))
-BOOST_DESCRIBE_STRUCT(LeagueSelection::View, (), (cards, squadOverall))
+BOOST_DESCRIBE_STRUCT(LeagueSelection::View, (), (cards, squadOverall, signedUpIn))
 BOOST_DESCRIBE_STRUCT(LeagueSelection, (), (Initialize, Pick))

@@ -8,7 +8,6 @@ TapArea {
 
     required property var modelData
     readonly property bool isOpen: modelData.hasPower && modelData.hasTitles
-    readonly property bool needsTitles: modelData.trophies.length > 0
 
     component Caption: Label {
         Layout.fillWidth: true
@@ -59,29 +58,11 @@ TapArea {
             text: "قدرت لازم: " + card.modelData.powerNeeded
             tint: card.modelData.hasPower ? card.modelData.textColor : Theme.danger
         }
-        RowLayout {
+        LeagueTrophyPanelItem {
             Layout.fillHeight: false
-            visible: card.needsTitles
-            spacing: 6
-
-            Repeater {
-                model: card.modelData.trophies
-
-                Picture {
-                    required property string modelData
-
-                    key: modelData
-                    Layout.preferredWidth: 32
-                    Layout.preferredHeight: 48
-                }
-            }
-            Label {
-                Layout.fillWidth: true
-                text: card.modelData.requireDescription
-                size: Theme.small
-                color: Theme.gold
-                wrap: true
-            }
+            visible: trophies.length > 0
+            trophies: card.modelData.trophies
+            text: card.modelData.requireDescription
         }
         Well {
             Layout.fillWidth: true
@@ -125,5 +106,9 @@ TapArea {
             text: card.isOpen ? "شرکت در لیگ" : "قفل"
             onTapped: card.tapped()
         }
+    }
+    LeagueSignupCompeleteItem {
+        anchors { top: parent.top; left: parent.left; margins: Theme.gap }
+        type: card.modelData.type
     }
 }

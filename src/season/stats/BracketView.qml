@@ -39,7 +39,7 @@ Item {
         anchors { top: parent.top; bottom: finalMatch.top; horizontalCenter: parent.horizontalCenter }
         anchors.bottomMargin: Theme.gap
         width: 160
-        key: Scene.CompetitionDataPanel.trophyIcon
+        key: Scene.CompetitionTitlesHandler.trophyIcon
     }
     Rectangle {
         anchors { top: finalMatch.bottom; horizontalCenter: parent.horizontalCenter }
@@ -68,7 +68,7 @@ Item {
     Picture {
         anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
         size: 144
-        key: Scene.CompetitionDataPanel.logo
+        key: Scene.CompetitionTitlesHandler.logo
     }
     Repeater {
         model: Scene.BracketPanel.rounds

@@ -57,7 +57,7 @@ Item {
                 Layout.fillHeight: true
                 visible: Scene.BracketPanel.currentRoundName !== ""
                 tint: Theme.violet
-                picture: panel.shown.trophyIcon
+                picture: Scene.CompetitionTitlesHandler.trophyIcon
                 title: "جدول حذفی"
                 note: Scene.BracketPanel.currentRoundName
                 onTapped: details.show("bracket")

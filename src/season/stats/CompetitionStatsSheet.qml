@@ -20,7 +20,7 @@ Sheet {
 
     objectName: "competition-stats"
     open: section !== ""
-    title: shown.title
+    title: Scene.CompetitionTitlesHandler.competitionData
     onDismissed: section = ""
 
     tools: TabBar {

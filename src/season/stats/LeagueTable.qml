@@ -37,13 +37,13 @@ RowLayout {
             Picture {
                 Layout.alignment: Qt.AlignHCenter
                 size: 120
-                key: Scene.CompetitionDataPanel.logo
+                key: Scene.CompetitionTitlesHandler.logo
             }
             Picture {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.margins: Theme.space
-                key: Scene.CompetitionDataPanel.trophyIcon
+                key: Scene.CompetitionTitlesHandler.trophyIcon
             }
             Repeater {
                 model: Scene.LeagueStandingsPanel.tournamentPromotes

@@ -8,6 +8,12 @@
 #include "season/LeagueEvents.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
+#include "shell/clubchooser/SwitchTeamManager.h"
+
+DataManager_League::DataManager_League()
+{
+    Listen(SwitchTeamManager::OnChangeTeamId, &DataManager_League::SyncAllTeamIds);
+}
 
 Competitions DataManager_League::ActiveCompetitions()
 {

@@ -10,6 +10,8 @@ class DataManager_League : public SceneSingleton<DataManager_League> {
 public:
     static constexpr auto LOCAL_SAVE_KEY = "user_competitions_data";
 
+    DataManager_League();
+
     /// In the order they were first stored.
     static Competitions ActiveCompetitions();
 

@@ -31,6 +31,7 @@ void Adopt(const SwitchTeamController& club)
 {
     SwitchTeamManager::OnSelectTeam.Raise(club.logo, club.teamName);
     DataManager_Team::SetTeam(club.teamUniqId, club.teamName);
+    SwitchTeamManager::OnChangeTeamId.Raise(club.teamUniqId);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ class SwitchTeamManager : public SceneSingleton<SwitchTeamManager> {
 public:
     /// The chosen club's crest and Persian name.
     static inline Event<const QString&, const QString&> OnSelectTeam;
+    /// The chosen club's id.
+    static inline Event<const QString&> OnChangeTeamId;
 
     struct View {
         bool panel = false;

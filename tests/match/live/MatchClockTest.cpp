@@ -55,7 +55,7 @@ TEST_F(MatchClockTest, ALevelTieGoesToPenaltiesWhoseGoalsCountOnceItIsDecided)
         return sim.match->IsEnded;
     };
     ASSERT_TRUE(Frames::StepUntil(hasEnded, 600));
-    const LiveScoreSnapshot snapshot = *LiveScoreSnapshot::Load();
+    const MatchDataModelDto snapshot = *LiveScoreSnapshot::Load();
     EXPECT_FALSE(sim.match->IsDraw());
     EXPECT_EQ(std::tuple(snapshot.home, snapshot.away, snapshot.min),
               std::tuple(sim.match->HomeGoal, sim.match->AwayGoal, 120));

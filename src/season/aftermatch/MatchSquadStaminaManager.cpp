@@ -1,6 +1,5 @@
-#include "season/aftermatch/MatchSquadCondition.h"
+#include "season/aftermatch/MatchSquadStaminaManager.h"
 
-#include "club/squad/SquadHandler.h"
 #include "club/stadium/StadiumRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
@@ -18,12 +17,7 @@ int Relief(int value, float full, float most)
 
 } // namespace
 
-void MatchSquadCondition::HealBench()
-{
-    SquadHandler::ResetOnbenchInjuries();
-}
-
-void MatchSquadCondition::MoveStamina()
+void MatchSquadStaminaManager::Initialize()
 {
     const DoctorDetails* doctor = StaffCatalogue::GetCurrentDoctor(DataManager::data->facility.staff);
     const int pitch = StadiumRules::HomePitchQuality(DataManager::data->facility.stadium);
@@ -33,7 +27,7 @@ void MatchSquadCondition::MoveStamina()
     }
 }
 
-int MatchSquadCondition::StaminaAfterMatch(const Player& starter, int recovery, int pitch)
+int MatchSquadStaminaManager::StaminaAfterMatch(const Player& starter, int recovery, int pitch)
 {
     const int relief = Relief(recovery, 100, MatchCost) + Relief(starter.overall, 110, 10) + Relief(pitch, 100, 10);
     return std::clamp(starter.stamina - MatchCost + relief, LeastStamina, Player::MaxStamina);
