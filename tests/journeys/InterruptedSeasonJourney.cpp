@@ -6,6 +6,7 @@
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/DataManager_League.h"
 #include "season/store/ServerCompetitionsResponse.h"
+#include "server/Restriction.h"
 #include "shell/clubchooser/SwitchTeamManager.h"
 #include "support/FakeServer.h"
 #include "support/Journey.h"
@@ -75,6 +76,26 @@ TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedStandsAndIsPaidOnce)
     SeasonSteps::CloseRewards(*this);
     EXPECT_EQ(server.Stored().ticket->goal, 6);
     EXPECT_EQ(server.Stored().ticket->goalReceived, 5);
+    ExpectMatchesBooked(1);
+    const PlayerPtr keeper = DataManager::data->squad.OnBoardPlayers().front();
+    EXPECT_EQ(std::pair(keeper->totalMatch, keeper->stamina),
+              std::pair(1, Player::MaxStamina - 15 + keeper->overall * 10 / 110));
+}
+
+TEST_F(InterruptedSeason, TheUnfinishedDayOfARestrictedAccountWaitsForTheRestrictionToEnd)
+{
+    SeasonSteps::StartNextMatch(*this);
+    Store store(server.DataFolder());
+    RestrictAccount(store, server.device, server.Now().ToDate().addDays(2).toString(Qt::ISODate));
+
+    Restart();
+    Wait(3);
+    EXPECT_TRUE(Sees("پایان زمان محدودیت"));
+    EXPECT_FALSE(Sees("disconnected"));
+
+    Sleep(TimeSpan::Days(3));
+    Restart();
+    SeasonSteps::CloseRewards(*this);
     ExpectMatchesBooked(1);
 }
 

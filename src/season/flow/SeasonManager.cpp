@@ -14,6 +14,7 @@
 #include "season/flow/UnsettledDay.h"
 #include "season/reference/TeamDisplayHelper.h"
 #include "season/store/DataManager_League.h"
+#include "shell/account/BanUserManager.h"
 #include "shell/navigation/CanvasManager.h"
 #include "shell/notices/LocalNotificationManager.h"
 #include "shell/startup/DisconnectPanel.h"
@@ -66,10 +67,11 @@ Task<> SeasonManager::LoadOrCreateSeason()
     AnnounceSeason();
 
     const auto next = NextUserMatch();
-    if (next && UnsettledDay::IsMarked(*next))
-        co_await Play(*next);
-    else
+    if (!next || !UnsettledDay::IsMarked(*next))
         UnsettledDay::Clear();
+    // The day of a restricted account would only be refused, so it waits for the restriction to end.
+    else if (!BanUserManager::Ins().view.panel)
+        co_await Play(*next);
 }
 
 void SeasonManager::StartNewSeason(LeagueType selectedLeague)
