@@ -40,6 +40,7 @@ Item {
     Layer { view: "PackRevealTen"; shown: Scene.PackOpenManager10X.panel }
     Layer { view: "BoosterFuseDialog"; shown: Scene.BoosterFuseManager.panel }
     Layer { view: "AddOnSuccessDialog"; shown: Scene.AddOnSuccessPanel.successPanel }
+    Layer { view: "InboxDialog"; shown: Scene.ServerMessagesManager.panel }
     Layer { view: "ConfirmPaymentDialog"; shown: Scene.ConfirmPaymentManager.panel }
     Layer { view: "PublicProfile"; shown: Scene.ViewUserAccountManager.panel }
     Layer { view: "ClubChooser"; shown: Scene.SwitchTeamManager.panel }

@@ -16,6 +16,8 @@ QtObject {
         Staff: { view: "StaffScreen", back: "Club" },
         Fuse: { view: "FuseScreen", back: "Club" },
         Starter: { view: "Starter", bare: true },
+        Campaign: { view: "CampaignScreen", back: "Home" },
+        Prize: { view: "PrizeScreen", back: "Home" },
         Account: { view: "AccountScreen", back: "Home" },
         Settings: { view: "SettingsScreen", back: "Home" },
     })

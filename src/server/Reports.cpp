@@ -1,7 +1,7 @@
 #include "server/Reports.h"
 
 #include "core/config/ConfigEntries.h"
-#include "core/util/Utilities.h"
+#include "core/util/IranDay.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Reports::StoreGameplay(Call& call, GameplayStruct reported)
 
 void Reports::StoreTaskProgress(Call& call, const DailyTask& reported)
 {
-    const QString today = (call.now + Utilities::IranOffset).ToDate().toString(Qt::ISODate);
+    const QString today = IranDay::DateOf(call.now);
     std::vector<DailyTaskItem>& stored = call.Caller().dailyTask->tasks;
 
     for (const TaskModel& task : call.config.task.Entry<std::vector<TaskModel>>("DailyTask")) {

@@ -4,7 +4,7 @@
 #include "core/config/ConfigEntries.h"
 #include "core/config/StoredConfig.h"
 #include "core/data/DataManager.h"
-#include "core/util/Utilities.h"
+#include "core/util/IranDay.h"
 #include "net/requests/Requests.h"
 
 namespace {
@@ -40,7 +40,7 @@ void DataManager_UserGameplayData::SetTaskValue(const QString& key, int value)
     if (!task)
         return;
     DailyTaskItem& item = ItemOf(key);
-    if (item.lastClaimDate == Utilities::GetCurTimeIran().ToDate().toString(Qt::ISODate))
+    if (IsClaimedToday(key))
         return;
 
     item.progress += value;
@@ -53,6 +53,16 @@ void DataManager_UserGameplayData::ResetTaskValue(const QString& key)
 {
     if (DailyTaskItem* item = FindItem(key))
         item->progress = 0;
+}
+
+bool DataManager_UserGameplayData::IsClaimedToday(const QString& key)
+{
+    return ItemOf(key).lastClaimDate == IranDay::DateOf(Utilities::GetCurTime());
+}
+
+void DataManager_UserGameplayData::MarkClaimedToday(const QString& key)
+{
+    ItemOf(key).lastClaimDate = IranDay::DateOf(Utilities::GetCurTime());
 }
 
 Task<> DataManager_UserGameplayData::RequestToUpdateTaskServerData(QString key, int value)

@@ -17,6 +17,9 @@ public:
 
     static void ResetTaskValue(const QString& key);
 
+    static bool IsClaimedToday(const QString& key);
+    static void MarkClaimedToday(const QString& key);
+
     /// Adds to the progress, and sends that of all tasks to the server.
     static Task<> RequestToUpdateTaskServerData(QString key, int value);
 };

@@ -29,6 +29,12 @@ QHash<QString, QString> ListFiles()
     return files;
 }
 
+const QHash<QString, QString>& BuiltIn()
+{
+    static const QHash<QString, QString> files = ListFiles();
+    return files;
+}
+
 // QML may ask for pictures from its loader thread.
 std::mutex downloadsMutex;
 QHash<QString, QImage> downloads;
@@ -68,9 +74,16 @@ QString Pictures::OrDefault(const QString& key, const QString& fallback)
 
 QString Pictures::FileOf(const QString& key)
 {
-    static const QHash<QString, QString> files = ListFiles();
-    const auto found = files.constFind(key);
-    return found == files.cend() ? QString() : Folder() + *found;
+    const auto found = BuiltIn().constFind(key);
+    return found == BuiltIn().cend() ? QString() : Folder() + *found;
+}
+
+QStringList Pictures::KeysIn(const QString& folder)
+{
+    QStringList keys = BuiltIn().keys();
+    keys.removeIf([&](const QString& key) { return !key.startsWith(folder + '/'); });
+    keys.sort();
+    return keys;
 }
 
 void Pictures::Add(const QString& key, const QImage& image)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+#include <QStringList>
 
 /// The game's pictures, by key: "icons/Gem" is pictures/icons/Gem.svg of the content. A key is only ever looked up
 /// among the files that are there, so one that came from outside cannot reach any other file.
@@ -14,6 +14,9 @@ QString OrDefault(const QString& key, const QString& fallback);
 
 /// The file of a built-in picture; empty when the key names none.
 QString FileOf(const QString& key);
+
+/// The keys of the built-in pictures under a folder, in alphabetical order.
+QStringList KeysIn(const QString& folder);
 
 /// Makes a downloaded picture available under the key.
 void Add(const QString& key, const QImage& image);

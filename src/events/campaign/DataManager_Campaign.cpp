@@ -3,7 +3,9 @@
 #include "core/Hooks.h"
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
+#include "events/campaign/CampaignClaim.h"
 #include "events/campaign/CampaignManager.h"
+#include "events/rewards/RewardApplication.h"
 #include "net/requests/Requests.h"
 
 namespace {
@@ -67,4 +69,19 @@ Task<> DataManager_Campaign::UpdateConditionFinal(QString campaignTitle, QString
         Hooks::OnSuccessToast.Raise("ماموریت " + campaignTitle + " انجام شد");
     }
     DataManager::OnReciveCampaign.Raise(progress);
+}
+
+Task<> DataManager_Campaign::ClaimReward(CampaignClaim claim)
+{
+    const auto reply =
+        co_await RequestToClaimCampaignRewardV2::RequestAs<CampaignClaim::Reply>(Json::Write(claim.ToRequest()));
+    const auto [isGranted, payload] = reply.value_or(CampaignClaim::Reply{});
+    const CampaignDto* campaign = CampaignManager::Current(claim.campaignId);
+    if (!isGranted || !campaign)
+        co_return;
+    const RewardModel reward = RewardKinds::Picked(*claim.RewardIn(*campaign), claim.itemSelectedIndex);
+    if (!RewardApplication::Apply(CampaignClaim::FromPayload(reward, payload)))
+        co_return;
+    claim.CountIn(campaign->RecordIn(DataManager::data->campaign));
+    DataManager::OnReciveCampaign.Raise(DataManager::data->campaign);
 }

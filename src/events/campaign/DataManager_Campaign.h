@@ -5,7 +5,10 @@
 
 #include <QString>
 
-/// How every feature tells the campaigns what the user has done. A report that fails is lost, not queued.
+struct CampaignClaim;
+
+/// How every feature tells the campaigns what the user has done, and how their rewards are claimed. A report that fails
+/// is lost, not queued.
 class DataManager_Campaign {
 public:
     /// Reports `target` units, 0 included, to each campaign whose open step waits for that kind, one after another.
@@ -18,4 +21,7 @@ public:
 
     /// One report to one campaign.
     static Task<> UpdateConditionFinal(QString campaignTitle, QString campaignId, int target);
+
+    /// Sends a claim that has passed its rules, and applies and counts what the server grants.
+    static Task<> ClaimReward(CampaignClaim claim);
 };

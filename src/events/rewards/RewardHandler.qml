@@ -10,6 +10,7 @@ Grid {
     // The height of the picture.
     property real size: 72
     property int textSize: Theme.strong
+    property real captionWidth: Math.max(140, 1.3 * size)
     property bool inline: false
     // Lets a tap on a player's card open his details.
     property bool opensDetails: false
@@ -39,7 +40,7 @@ Grid {
 
     Label {
         objectName: "amount"
-        width: Math.min(implicitWidth, Math.max(140, 2 * slot.size))
+        width: Math.min(implicitWidth, slot.captionWidth)
         text: slot.caption
         size: slot.look === "Resource" ? slot.textSize : Math.min(slot.textSize, Theme.body)
         bold: true

@@ -11,6 +11,11 @@ void AddAllHandlers(HandlerTable& table)
     AddCampaignProgressHandlers(table);
     AddSeasonHandlers(table);
     AddEnergyHandlers(table);
+    AddDailyHandlers(table);
+    AddCampaignRewardHandlers(table);
+    AddCodeHandlers(table);
+    AddInboxHandlers(table);
+    AddPrizeDrawHandlers(table);
     AddProfileHandlers(table);
     AddContactHandlers(table);
     AddRecoveryHandlers(table);

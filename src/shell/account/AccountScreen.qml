@@ -7,7 +7,10 @@ Page {
     // For each AccountMenuType: its caption, its view and, if it has one, its `alert`.
     readonly property var tabs: [
         { key: "Profile", text: "پروفایل", view: "ProfileTab" },
+        { key: "Task", text: "ماموریت روزانه", view: "TaskTab", alert: Scene.TaskAlert.active },
+        { key: "DailyReward", text: "جایزه روزانه", view: "DailyRewardTab", alert: Scene.DailyRewardAlert.active },
         { key: "Social", text: "ارتباط با ما", view: "SocialTab" },
+        { key: "Invite", text: "دعوت از دوستان", view: "InviteTab" },
         { key: "AccountInfo", text: "اطلاعات حساب", view: "ContactTab" },
         { key: "Settings", text: "تنظیمات", view: "SettingsList" },
         { key: "Achievements", text: "افتخارات", view: "CareerView" },

@@ -81,8 +81,18 @@ Item {
                 canvasType: "Prize"
                 title: "قرعه‌کشی"
                 picture: "art/gift"
-                tint: Theme.rose
+                tint: enabled ? Theme.rose : Theme.edge
+                enabled: Scene.PrizeManager.headerButton
+                alert: enabled
+                note: enabled ? "" : "به‌زودی"
+            }
+            NowruzBanner {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 150
             }
         }
     }
+
+    NowruzDecorations {}
 }

@@ -30,6 +30,7 @@ Rectangle {
         HeaderSwitcher {
             headerType: "Campaign"
             text: "ماموریت‌ها"
+            alert: Scene.CampaignAlert.active
             onTapped: Scene.StarterAnalyticsLogger.LogCampaignButtonClick()
         }
         HeaderSwitcher {
@@ -43,6 +44,7 @@ Rectangle {
         HeaderSwitcher {
             headerType: "Account"
             text: "حساب"
+            alert: Scene.TaskAlert.active || Scene.DailyRewardAlert.active
             visible: Scene.CanvasManager.account
         }
     }
@@ -52,6 +54,14 @@ Rectangle {
         scale: Math.min(1, (parent.width - tabs.width - 2 * Theme.space) / width)
         transformOrigin: Item.Left
 
+        IconButton {
+            objectName: "to-Inbox"
+            visible: Scene.CanvasManager.msgs
+            glyph: "mail"
+            alert: Scene.ServerMessagesManager.alert
+            Accessible.name: "پیام‌ها"
+            onTapped: Scene.ServerMessagesManager.Active(true)
+        }
         IconButton {
             objectName: "to-Settings"
             glyph: "settings"

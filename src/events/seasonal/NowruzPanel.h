@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/SceneSingleton.h"
+
+/// The New Year on the home screen: decorations, and a banner that gives away a code to whoever keeps tapping it.
+class NowruzPanel : public SceneSingleton<NowruzPanel> {
+public:
+    struct View {
+        /// The decorations.
+        bool panels = false;
+        /// The banner, and the address of its picture.
+        bool main = false;
+        QString icon;
+    } view;
+
+    NowruzPanel();
+
+    void ShowCode();
+
+private:
+    void Initialize();
+
+    int _counter = 0;
+};
+
+BOOST_DESCRIBE_STRUCT(NowruzPanel::View, (), (panels, main, icon))
+BOOST_DESCRIBE_STRUCT(NowruzPanel, (), (ShowCode))
