@@ -61,8 +61,12 @@ TEST(CampaignTexts, TheCountdownToTheStartTurnsIntoTheOneToTheEnd)
 
 TEST(CampaignTexts, ConditionsAndBannersAreFoundByKindAndName)
 {
-    for (const CampaignConditionType type : EnumValues<CampaignConditionType>())
-        EXPECT_TRUE(ConditionManager({.type = type, .target = 3}).startsWith("3 ")) << EnumName(type).toStdString();
+    const QString formation = EnumName(FormationType{});
+    const QString tactic = EnumName(TacticType{});
+    for (const CampaignConditionType type : EnumValues<CampaignConditionType>()) {
+        const QString text = ConditionManager({type, 3, "Epic", formation, tactic, 5});
+        EXPECT_TRUE(text.startsWith("3 ") && !text.contains('%')) << text.toStdString();
+    }
     EXPECT_EQ(ConditionManager({.type = CampaignConditionType{99}}), "ماموریت تعریف نشده");
     EXPECT_TRUE(ConditionManager({CampaignConditionType::UsePlayerTypeInFormation, 3, "Epic", "", "", 5})
                     .startsWith("3 بار با حداقل 5 بازیکن از نوع حماسی"));

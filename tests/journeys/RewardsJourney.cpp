@@ -91,7 +91,7 @@ TEST_F(RewardsJourney, TheDailyRewardATaskAndCampaignStepsPayOnceAndReturnADayLa
     PressBack();
     Tap("step-2/free");
     See("reward-picker");
-    EXPECT_FALSE(Find("select")->isEnabled());
+    EXPECT_FALSE(Find("select")->property("enabled").toBool());
     Tap("choice-1");
     Screenshot("campaign-picker");
     Tap("select");
