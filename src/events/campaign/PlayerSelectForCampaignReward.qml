@@ -20,7 +20,8 @@ TapArea {
     RewardHandler {
         anchors.centerIn: parent
         reward: choice.modelData
-        size: look === "Player" ? 264 : 168
+        size: look === "Player" ? 280 : 168
+        showsCaption: look !== "Player"
         captionWidth: parent.width - Theme.space
         rowSpacing: Theme.gap
     }

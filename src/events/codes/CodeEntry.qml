@@ -30,6 +30,7 @@ RowLayout {
     Button {
         objectName: "submit"
         Layout.preferredWidth: 168
+        enabled: entry.enabled
         kind: Button.Primary
         text: "ثبت کد"
         onTapped: entry.submitted()

@@ -11,6 +11,7 @@ Grid {
     property real size: 72
     property int textSize: Theme.strong
     property real captionWidth: Math.max(140, 1.3 * size)
+    property bool showsCaption: true
     property bool inline: false
     // Lets a tap on a player's card open his details.
     property bool opensDetails: false
@@ -41,6 +42,7 @@ Grid {
     Label {
         objectName: "amount"
         width: Math.min(implicitWidth, slot.captionWidth)
+        visible: slot.showsCaption
         text: slot.caption
         size: slot.look === "Resource" ? slot.textSize : Math.min(slot.textSize, Theme.body)
         bold: true
