@@ -1,9 +1,11 @@
 #include "core/config/StoredConfig.h"
 #include "core/data/DataManager.h"
 #include "events/campaign/CampaignLoader.h"
+#include "events/codes/PromoCodeManager.h"
 #include "events/daily/DailyRewardManager.h"
 #include "events/prize/PrizeManager.h"
 #include "server/content/Period.h"
+#include "shell/notices/LocalNotificationManager.h"
 #include "support/Journey.h"
 #include "support/SeasonSteps.h"
 
@@ -121,10 +123,11 @@ TEST_F(RewardsJourney, TheDailyRewardATaskAndCampaignStepsPayOnceAndReturnADayLa
 
 TEST_F(RewardsJourney, StepsOpenDayByDayAndTheVipTrackClosesWithItsPeriod)
 {
+    const QString id = server.Config().campaign.Entry<CampaignDto>("1_KickOff").campaignId;
+    const DateTime vipEnd = server.Now() + TimeSpan::Hours(1);
     LaunchWithClub([&](Account& account) {
-        const QString id = server.Config().campaign.Entry<CampaignDto>("1_KickOff").campaignId;
         account.campaign->items = {{.campaignId = id, .progression = 5, .reward = 4, .rewardVip = 2}};
-        account.campaign->viplen = server.Now() + TimeSpan::Hours(1);
+        account.campaign->viplen = vipEnd;
     });
     OpenCampaign(0);
     Tap("step-3/vip");
@@ -180,6 +183,46 @@ TEST_F(RewardsJourney, TheInboxGiftIsClaimedOnceAndTheBadgeGoesWithTheLastUnread
     Tap("to-Inbox");
     See("پیامی نداری");
     Screenshot("inbox-empty");
+}
+
+TEST_F(RewardsJourney, TheNewYearBannerGivesAwayAPromoCodeThatPaysOnce)
+{
+    LaunchWithClub();
+    const int gems = DataManager::data->res.gem;
+    const auto& toast = LocalNotificationManager::Ins().view;
+    QStringList toasts;
+    for (int tap = 0; tap < 14; ++tap) {
+        Tap("nowruz-banner");
+        if (toast.item)
+            toasts << toast.message;
+    }
+    EXPECT_EQ(toasts.join(' '), "3 2 1 NOWRUZ NOWRUZ");
+
+    const auto submit = [this](const QString& code) {
+        Type("promo/code", code);
+        Tap("promo/submit");
+    };
+    Tap("to-Shop");
+    Tap("tab-PromoCode");
+    Screenshot("promo-code", 9);
+    Tap("promo/submit");
+    See("کد را وارد کنید");
+    submit("NOWRUZ");
+    See("ثانیه دیگر امتحان کنید");
+    for (const QString code : {"NOWRUZ", "Setareh", "doctor"}) {
+        Wait(10);
+        submit(code);
+        See(Granted);
+        EXPECT_EQ(PromoCodeManager::Ins().view.input, "");
+    }
+    EXPECT_EQ(DataManager::data->res.gem, gems + 50);
+    ExpectAccountInStep();
+
+    Restart();
+    Tap("to-Shop");
+    Tap("tab-PromoCode");
+    submit("nowruz");
+    See("این کد را قبلاً استفاده کرده‌اید.");
 }
 
 TEST_F(RewardsJourney, AFriendRedeemsTheInviteCodeAndBothArePaid)

@@ -86,7 +86,7 @@ TEST_F(RewardHandlers, CampaignStepsArePaidInOrderAndOnlyAsPromised)
 
     // The welcome period is granted once.
     EXPECT_FALSE(server.Refuses(ClaimStep, step(0, true)));
-    server.Edit([&](Account& account) { account.campaign->viplen = server.Now(); });
+    server.Transact([](Call& call) { call.Caller().campaign->viplen = call.now; });
     Fetch();
     EXPECT_TRUE(server.Refuses(ClaimStep, step(1, true)));
 }
@@ -110,10 +110,11 @@ TEST_F(RewardHandlers, EveryPromoCodeWorksOnceAndOneThatCannotBePaidIsKept)
 TEST_F(RewardHandlers, OnlyARewardMessageIsClaimedOnceAndBeforeItExpires)
 {
     const RewardModel tokens{.type = RewardType::AToken, .amount = 4};
-    server.Edit([&](Account& account) {
+    server.Transact([&](Call& call) {
         for (const QString id : {"prize", "prize", "late"})
-            Inbox::Post(account, {.messageId = id, .reward = tokens, .days = 1}, server.Now());
-        Inbox::Post(account, {.messageId = "note", .type = ServerMessagesType::System, .reward = tokens}, server.Now());
+            Inbox::Post(call.Caller(), {.messageId = id, .reward = tokens, .days = 1}, call.now);
+        Inbox::Post(call.Caller(), {.messageId = "note", .type = ServerMessagesType::System, .reward = tokens},
+                    call.now);
     });
     const int before = server.Stored().res->analyze;
 

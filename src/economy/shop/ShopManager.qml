@@ -22,6 +22,8 @@ Sheet {
           sells: ["SkillSe", "SkillRa"], hidden: !Scene.GameMenuActivator.skillShopMenu },
         { key: "Extra", text: "ظرفیت ترکیب", picture: "icons/Player", log: "LogShopExtraButton",
           view: "ShopManagerExtras" },
+        { key: "PromoCode", text: "کد هدیه", picture: "art/gift", log: "LogShopPromoCodeButtonClick",
+          view: "PromoCodeTab" },
     ]
     readonly property var page: pageOf(Scene.ShopMenuManager.current) ?? pages[0]
 
