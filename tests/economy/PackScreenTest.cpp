@@ -7,6 +7,7 @@
 #include "economy/packs/PackCatalogue.h"
 #include "economy/packs/PackController.h"
 #include "economy/shop/GameMenuActivator.h"
+#include "economy/transfers/TransferWindowsManager.h"
 #include "engine/base/Lists.h"
 #include "support/BuiltContent.h"
 #include "support/Printers.h"
@@ -100,7 +101,15 @@ TEST_F(PackScreen, OnlyWhatCanBeShownIsListed)
 
     const std::vector<QString> listed{"announced", "sold out"};
     EXPECT_EQ(Map(PackCatalogue::ListedPacks(), &Pack::id), listed);
-    EXPECT_EQ(Map(PackCatalogue::ListedBanners(), &Banner_Pack::referencePackId), listed);
+    EXPECT_EQ(Map(PackCatalogue::FetchBanners(), &Banner_Pack::referencePackId), listed);
+}
+
+TEST_F(PackScreen, ASecondAccountLoadReplacesTheTransferOffers)
+{
+    const TransferWindowsManager transfers;
+    DataManager::OnDataReady.Raise();
+    DataManager::OnDataReady.Raise();
+    EXPECT_EQ(transfers.view.offers.size(), PlayersHolder::GetTransferWindowsPlayers().size());
 }
 
 TEST_F(PackScreen, SwitchedOffTokenTabsOpenOnWednesdayByUtc)

@@ -1,4 +1,6 @@
+#include "club/player/PlayerDetailsManager.h"
 #include "core/data/DataManager.h"
+#include "economy/packs/PackOpenWatchAdsService.h"
 #include "engine/base/Lists.h"
 #include "shell/settings/SettingsManager.h"
 #include "support/AnalyticsLog.h"
@@ -27,10 +29,10 @@ TEST_F(Journey, OnePackAndATenPackAreRevealedAndKept)
     DoubleTap("confirm");
     See("reveal");
     Screenshot("reveal-1-foil", 1.2);
-    Screenshot("reveal-2-burst", 0.65);
-    Screenshot("reveal-3-nation", 0.5);
-    Screenshot("reveal-4-club", 2);
-    Screenshot("reveal-5-card", 1.2);
+    Screenshot("reveal-2-burst", 0.6);
+    Screenshot("reveal-3-nation", 0.9);
+    Screenshot("reveal-4-club", 1.8);
+    Screenshot("reveal-5-card", 1.05);
     EXPECT_FALSE(Sees("continue"));
     Screenshot("reveal-6-done", 1.6);
     EXPECT_FALSE(Sees("skip"));
@@ -46,6 +48,14 @@ TEST_F(Journey, OnePackAndATenPackAreRevealedAndKept)
         Tap(QString("slot-%1").arg(slot));
     Screenshot("reveal-ten-3-turned");
     EXPECT_EQ(CountOf("cover"), 4);
+    EXPECT_FALSE(Sees("best"));
+    Tap("turn-all");
+    See("best");
+    Screenshot("reveal-ten-4-best", 0.8);
+    EXPECT_EQ(CountOf("cover"), 0);
+    Tap("slot-0");
+    EXPECT_TRUE(PlayerDetailsManager::Ins().view.panel);
+    PressBack();
     Tap("continue");
 
     Tap("pack-basic/open-ten");
@@ -116,6 +126,22 @@ TEST_F(Journey, VideosOpenAPackUntilTheDailyLimit)
     Screenshot("packs-video-limit");
     PressBack();
     SeeNo("to-Pack/alert");
+}
+
+TEST_F(Journey, NoVideoIsPlayedForAPackThatCannotBeOpened)
+{
+    LaunchWithClub();
+    Tap("to-Pack");
+    Pack usedUp = PackOf(server, "2_basic");
+    usedUp.quantity = {.isLimited = true, .maxPurchase = 0};
+    PackOpenWatchAdsService& videos = PackOpenWatchAdsService::Ins();
+    videos.Run(videos.WatchAds(usedUp));
+    See("شانس باز کردن این پک به اتمام رسیده است", 1);
+
+    Sleep(DateTime{PackOf(server, "2_basic").expireDate} - server.Now());
+    Tap("pack-basic/open-video");
+    See("زمان باز کردن پک فرا نرسیده است", 1);
+    EXPECT_FALSE(Sees("video"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "economy/packs/BannerManagerPack.h"
 #include "economy/packs/PackManager.h"
-#include "economy/packs/PackOpenWatchAds.h"
+#include "economy/packs/PackOpenWatchAdsService.h"
 #include "economy/packs/PackViewer.h"
 #include "economy/reveal/PackOpenManager.h"
 #include "economy/reveal/PackOpenManager10X.h"
@@ -35,7 +35,7 @@ void AddEconomyComponents(Scene& scene)
 
     scene.Add<PackManager>();
     scene.Add<PackViewer>();
-    scene.Add<PackOpenWatchAds>();
+    scene.Add<PackOpenWatchAdsService>();
     scene.Add<BannerManagerPack>();
     scene.Add<PackOpenManager>();
     scene.Add<PackOpenManager10X>();

@@ -28,7 +28,7 @@ BannerManagerPack::BannerManagerPack()
 void BannerManagerPack::LoadBanners()
 {
     _timers.clear();
-    const std::vector<Banner_Pack> banners = PackCatalogue::ListedBanners();
+    const std::vector<Banner_Pack> banners = PackCatalogue::FetchBanners();
     view.bannerList = Map(banners, CardOf);
     for (int index = 0; index < Count(banners); ++index) {
         _timers.emplace_back(banners[index].startDate, banners[index].expireDate,

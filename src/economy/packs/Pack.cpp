@@ -15,7 +15,7 @@ constexpr WireForm WireForms[] = {
 
 } // namespace
 
-int Pack::Price(PackPriceType priceType) const
+int Pack::GetPackPriceInt(PackPriceType priceType) const
 {
     if (priceType == PackPriceType::X10)
         return priceX10;
@@ -34,6 +34,6 @@ JobRequest<QString> Pack::Order(PackPriceType priceType) const
 {
     const WireForm& form = WireForms[std::size_t(priceType)];
     const bool isPaid = priceType == PackPriceType::X1 || priceType == PackPriceType::X10;
-    const std::uint32_t factor = isPaid ? static_cast<std::uint32_t>(Price(priceType)) : 1;
+    const std::uint32_t factor = isPaid ? static_cast<std::uint32_t>(GetPackPriceInt(priceType)) : 1;
     return {static_cast<int>(factor * form.integrity), form.word, id};
 }

@@ -55,7 +55,7 @@ struct Pack {
     bool IsOnSale(DateTime now) const { return startDate < now.ticks && now.ticks < expireDate; }
     /// The welcome pack's free chance gives ten players, and travels as a ten-player purchase.
     bool IsFreeChanceTenfold() const { return id.contains("starter_2"); }
-    int Price(PackPriceType priceType) const;
+    int GetPackPriceInt(PackPriceType priceType) const;
     /// The players that it can still give to someone with that progress, which may be null.
     std::vector<PackPlayer> Available(const PackProgress* progress) const;
     /// The payload that asks for an opening. Its price is an integrity value, which the server derives again.

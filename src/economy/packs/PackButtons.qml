@@ -8,58 +8,33 @@ RowLayout {
 
     required property var pack
     required property int index
-    readonly property var videos: Scene.PackOpenWatchAds
-
-    component Way: Button {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        size: 22
-    }
 
     spacing: Theme.gap
 
-    Way {
-        objectName: "open-free"
-        visible: buttons.pack.freeChances > 0
-        kind: Button.Primary
-        glyph: "gift"
-        text: `رایگان \u2066×${buttons.pack.freeChances}\u2069`
+    PackFreeButton {
+        Layout.fillWidth: true
+        chances: buttons.pack.freeChances
         onTapped: Scene.PackManager.BuyPack(buttons.index, "Free")
     }
 
-    Way {
+    PackBuyButton {
         objectName: "open-one"
-        visible: price > 0
-        kind: Button.Gold
-        text: "1 تا"
-        priceType: "Gem"
+        players: 1
         price: buttons.pack.price
         onTapped: Scene.PackManager.BuyPack(buttons.index, "X1")
     }
 
-    Way {
+    PackBuyButton {
         objectName: "open-ten"
-        visible: price > 0
-        kind: Button.Gold
-        text: "10 تا"
-        priceType: "Gem"
+        players: 10
         price: buttons.pack.priceX10
         onTapped: Scene.PackManager.BuyPack(buttons.index, "X10")
     }
 
-    Way {
-        readonly property bool isWaiting: buttons.videos.timerText !== ""
-
-        objectName: "open-video"
-        Layout.fillWidth: false
+    PackOpenWatchAds {
+        Layout.fillWidth: !(buttons.pack.price || buttons.pack.priceX10)
         Layout.preferredWidth: 100
-        visible: buttons.pack.watchAds > 0
-        opacity: isWaiting ? 0.7 : 1
-        glyph: isWaiting ? "" : "video"
-        // While it waits, there is room for the largest unit alone.
-        text: isWaiting ? buttons.videos.timerText.split(" ").slice(0, 2).join(" ")
-                        : `${buttons.pack.watchAds} / ${buttons.videos.watched}`
-        alert: !isWaiting
+        count: buttons.pack.watchAds
         onTapped: Scene.PackManager.WatchAds(buttons.index)
     }
 

@@ -88,7 +88,7 @@ Task<> OpenIfAffordable(Pack pack, PackPriceType priceType)
     const bool isAffordable =
         priceType == PackPriceType::Free
             ? Check(DataManager_Pack::CheckFreePurchase(pack.id), "شانس رایگان به اتمام رسیده است")
-            : DataManager_Resources::CheckingGemLocal(pack.Price(priceType));
+            : DataManager_Resources::CheckingGemLocal(pack.GetPackPriceInt(priceType));
     if (isAffordable)
         co_await Open(pack, priceType);
 }
@@ -110,7 +110,7 @@ Task<> PackBuyManager::BuyPack(Pack pack, PackPriceType priceType)
         co_await Open(pack, priceType);
         co_return;
     }
-    const int price = pack.Price(priceType);
+    const int price = pack.GetPackPriceInt(priceType);
     if (!DataManager_Resources::CheckingGemLocal(price))
         co_return;
     const QString desc = QString("آیا از باز کردن <b>%1</b> به قیمت <b>%2</b> کوین مطئن هستید؟")

@@ -43,7 +43,7 @@ std::vector<Pack> PackCatalogue::ListedPacks()
                   [](const Pack& pack) { return IsListable(pack) && !IsWithdrawn(pack); });
 }
 
-std::vector<Banner_Pack> PackCatalogue::ListedBanners()
+std::vector<Banner_Pack> PackCatalogue::FetchBanners()
 {
     const auto packs = ReadAll<Pack>(ConfigManager::file.pack);
     return Filter(ReadAll<Banner_Pack>(ConfigManager::file.banner_pack), [&](const Banner_Pack& banner) {

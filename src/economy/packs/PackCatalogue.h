@@ -8,7 +8,7 @@
 namespace PackCatalogue {
 
 std::vector<Pack> ListedPacks();
-std::vector<Banner_Pack> ListedBanners();
+std::vector<Banner_Pack> FetchBanners();
 
 /// Whether the user has had every player of a pack that never repeats one.
 bool IsSoldOut(const Pack& pack);

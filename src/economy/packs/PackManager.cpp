@@ -3,7 +3,7 @@
 #include "core/data/DataManager.h"
 #include "economy/packs/PackBuyManager.h"
 #include "economy/packs/PackCatalogue.h"
-#include "economy/packs/PackOpenWatchAds.h"
+#include "economy/packs/PackOpenWatchAdsService.h"
 #include "economy/packs/PackViewer.h"
 #include "engine/base/Lists.h"
 
@@ -11,6 +11,7 @@ PackManager::PackManager()
 {
     Listen(DataManager::OnDataReady, &PackManager::GetPacks);
     Listen(PackBuyManager::OnProgressChanged, &PackManager::InitializeButtons);
+    Listen(PackOpenWatchAdsService::OnActiveTimer, &PackManager::AlertHandler);
 }
 
 void PackManager::GetPacks()
@@ -30,7 +31,13 @@ void PackManager::InitializeButtons()
     for (int index = 0; index < Count(_packs); ++index)
         view.lists[index].InitializeButtons(_packs[index]);
     view.freeChances = Sum(view.lists, &PackController::freeChances);
-    view.hasAdPack = std::ranges::any_of(view.lists, &PackController::watchAds);
+    AlertHandler();
+}
+
+void PackManager::AlertHandler()
+{
+    view.alertObj =
+        !PackOpenWatchAdsService::Ins().IsWaiting() && std::ranges::any_of(view.lists, &PackController::watchAds);
 }
 
 int PackManager::IndexOf(const QString& id) const
@@ -48,7 +55,7 @@ void PackManager::BuyPack(int index, PackPriceType priceType)
 Task<> PackManager::WatchAds(int index)
 {
     if (HasIndex(_packs, index))
-        co_await PackOpenWatchAds::Ins().WatchAds(_packs[index]);
+        co_await PackOpenWatchAdsService::Ins().WatchAds(_packs[index]);
 }
 
 void PackManager::ViewPack(int index)

@@ -13,8 +13,8 @@ public:
         std::vector<PackController> lists;
         /// Of all the packs together.
         int freeChances = 0;
-        /// Whether some pack can be opened for videos.
-        bool hasAdPack = false;
+        /// Whether a video can be watched for some pack now.
+        bool alertObj = false;
     } view;
 
     PackManager();
@@ -29,9 +29,10 @@ public:
 private:
     void GetPacks();
     void InitializeButtons();
+    void AlertHandler();
 
     std::vector<Pack> _packs;
     std::list<SaleTimer> _timers;
 };
-BOOST_DESCRIBE_STRUCT(PackManager::View, (), (lists, freeChances, hasAdPack))
+BOOST_DESCRIBE_STRUCT(PackManager::View, (), (lists, freeChances, alertObj))
 BOOST_DESCRIBE_STRUCT(PackManager, (), (IndexOf, BuyPack, WatchAds, ViewPack))

@@ -28,8 +28,7 @@ Page {
                 width: 340
                 height: (banners.height + Theme.space) / Math.max(2, Math.min(3, banners.count)) - Theme.space
                 onTapped: {
-                    const place = Scene.PackManager.IndexOf(modelData.referencePackId);
-                    packNavigator.navigateToItemSmooth(place, ListView.Center);
+                    packNavigator.navigate(modelData.referencePackId);
                     if (Routes.table[modelData.canvasType] || modelData.canvasType === "Shop")
                         Scene.CanvasManager.SwitchCanvas(modelData.canvasType);
                 }
@@ -37,7 +36,7 @@ Page {
         }
     }
 
-    ScrollNavigator {
+    PackNavigator {
         id: packNavigator
 
         view: packs

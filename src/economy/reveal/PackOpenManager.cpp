@@ -3,6 +3,7 @@
 #include "club/fuse/FuseManager.h"
 #include "core/util/CountryFlagHolder.h"
 #include "economy/packs/PackBuyManager.h"
+#include "economy/reveal/RevealRarity.h"
 #include "engine/reflect/EnumParser.h"
 #include "engine/tasks/Wait.h"
 #include "season/reference/TeamDataHolder.h"
@@ -11,9 +12,17 @@
 namespace {
 
 constexpr double SecondsUntilBack = 7;
-constexpr double ClueSeconds = 1;
-constexpr double CardSeconds = SecondsUntilBack - PackOpenManager::WrapperSeconds - 3 * ClueSeconds;
+constexpr double BurstSeconds = 0.5;
+constexpr double ClueSeconds = 0.9;
+constexpr double CardSeconds = SecondsUntilBack - PackOpenManager::WrapperSeconds - BurstSeconds - 3 * ClueSeconds;
 constexpr double SkippedCardSeconds = 1;
+
+/// In the order of PlayerRole.
+const char* const RoleNames[] = {"دروازه‌بان", "مدافع", "هافبک", "مهاجم"};
+
+/// The highest rarity that the lights give away, in the order of RevealStage.
+constexpr PlayerType RarityHints[] = {PlayerType::Standard, PlayerType::Premium,   PlayerType::Special,
+                                      PlayerType::Epic,     PlayerType::Legendary, PlayerType::Icons};
 
 } // namespace
 
@@ -32,10 +41,14 @@ void PackOpenManager::Active(const Player& player, const QString& wrapper)
             .countryFlag = CountryFlagHolder::GetFlag(player.nationality),
             .teamLogo = TeamDataHolder::GetLogo(player.team),
             .pos = EnumName(player.MainPosition()),
+            .nationName = TeamDataHolder::GetTeamNameFa(player.nationality.toLower()),
+            .roleName = RoleNames[std::size_t(player.Role())],
+            .teamName = TeamDataHolder::GetTeamNameFa(player.team),
             .type = player.CardType(),
             .typeColor = player.CardTypeColor(),
             .playerName = player.name_fa,
-            .isRare = IsRare(player.Rarity())};
+            .maxOverall = player.max_overall,
+            .isRare = RevealRarity::IsRare(player.Rarity())};
     _animator.Replace(PlayClues());
 }
 
@@ -51,12 +64,22 @@ void PackOpenManager::Close()
         view.panel = false;
 }
 
+void PackOpenManager::Enter(RevealStage stage)
+{
+    view.stage = stage;
+    const PlayerType hint = std::min(view.cardController.rarity, RarityHints[std::size_t(stage)]);
+    view.light = RevealRarity::Light(hint);
+}
+
 Task<> PackOpenManager::PlayClues()
 {
     SoundManager::Ins().PackCharge();
     co_await Delay(WrapperSeconds);
+    Enter(RevealStage::Burst);
+    SoundManager::Ins().Kick();
+    co_await Delay(BurstSeconds);
     for (const RevealStage clue : {RevealStage::Nation, RevealStage::Position, RevealStage::Club}) {
-        view.stage = clue;
+        Enter(clue);
         SoundManager::Ins().PackClue();
         co_await Delay(ClueSeconds);
     }
@@ -65,7 +88,8 @@ Task<> PackOpenManager::PlayClues()
 
 Task<> PackOpenManager::ShowCard(double secondsUntilBack)
 {
-    if (std::exchange(view.stage, RevealStage::Card) != RevealStage::Card) {
+    if (view.stage != RevealStage::Card) {
+        Enter(RevealStage::Card);
         SoundManager::Ins().PackReveal();
         if (view.isRare)
             SoundManager::Ins().Cheer();

@@ -2,6 +2,7 @@
 
 #include "economy/packs/PackBuyManager.h"
 #include "economy/reveal/PackOpenManager.h"
+#include "economy/reveal/RevealRarity.h"
 #include "engine/base/Lists.h"
 #include "engine/tasks/Wait.h"
 #include "shell/audio/SoundManager.h"
@@ -9,12 +10,13 @@
 namespace {
 
 constexpr double SecondsUntilBack = 5;
+constexpr double SecondsBetweenTurns = 0.2;
 
 Pack10XItemShowContent Covered(const PlayerPtr& player)
 {
     return {.cardController = PlayerCardController::Of(*player, {.showSituations = true}),
-            .typeColor = player->CardTypeColor(),
-            .isRare = IsRare(player->Rarity())};
+            .light = RevealRarity::Light(player->Rarity()),
+            .isRare = RevealRarity::IsRare(player->Rarity())};
 }
 
 } // namespace
@@ -39,6 +41,28 @@ void PackOpenManager10X::Uncover(int index)
         SoundManager::Ins().PackReveal();
     else
         SoundManager::Ins().PackClue();
+    if (std::ranges::none_of(view.cards, &Pack10XItemShowContent::maskObject))
+        CelebrateBest();
+}
+
+Task<> PackOpenManager10X::UncoverAll()
+{
+    for (int index = 0; view.panel && index < Count(view.cards); ++index) {
+        if (view.cards[index].maskObject) {
+            Uncover(index);
+            co_await Delay(SecondsBetweenTurns);
+        }
+    }
+}
+
+void PackOpenManager10X::CelebrateBest()
+{
+    const auto worth = [](const Pack10XItemShowContent& card) {
+        return std::pair(card.cardController.rarity, card.cardController.playerOverall);
+    };
+    std::ranges::max_element(view.cards, {}, worth)->isBest = true;
+    view.isAllTurned = true;
+    SoundManager::Ins().Cheer();
 }
 
 void PackOpenManager10X::Close()

@@ -6,12 +6,14 @@
 /// One of the ten cards.
 struct Pack10XItemShowContent {
     PlayerCardController cardController;
-    QColor typeColor;
+    QColor light;
     bool isRare = false;
     /// Whether it is still covered.
     bool maskObject = true;
+    /// The strongest of the rarest, once all have been turned.
+    bool isBest = false;
 };
-BOOST_DESCRIBE_STRUCT(Pack10XItemShowContent, (), (cardController, typeColor, isRare, maskObject))
+BOOST_DESCRIBE_STRUCT(Pack10XItemShowContent, (), (cardController, light, isRare, maskObject, isBest))
 
 /// Reveals ten new players, as covered cards that the user turns one by one.
 class PackOpenManager10X : public SceneSingleton<PackOpenManager10X> {
@@ -22,6 +24,7 @@ public:
         QString wrapper;
         /// Whether the foil has burst and the cards lie on the table.
         bool isDealt = false;
+        bool isAllTurned = false;
         std::vector<Pack10XItemShowContent> cards;
     } view;
 
@@ -29,12 +32,15 @@ public:
 
     void Active(const std::vector<PlayerPtr>& players, const QString& wrapper);
     void Uncover(int index);
+    /// Turns the cards that are left, one after another.
+    Task<> UncoverAll();
     void Close();
 
 private:
     Task<> Deal();
+    void CelebrateBest();
 
     TaskScope _animator;
 };
-BOOST_DESCRIBE_STRUCT(PackOpenManager10X::View, (), (panel, backButton, wrapper, isDealt, cards))
-BOOST_DESCRIBE_STRUCT(PackOpenManager10X, (), (Uncover, Close))
+BOOST_DESCRIBE_STRUCT(PackOpenManager10X::View, (), (panel, backButton, wrapper, isDealt, isAllTurned, cards))
+BOOST_DESCRIBE_STRUCT(PackOpenManager10X, (), (Uncover, UncoverAll, Close))

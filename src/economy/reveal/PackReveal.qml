@@ -6,53 +6,15 @@ Modal {
     id: scene
 
     readonly property var reveal: Scene.PackOpenManager
-    readonly property int step: ["Wrapper", "Nation", "Position", "Club", "Card"].indexOf(reveal.stage)
+    readonly property int step: ["Wrapper", "Burst", "Nation", "Position", "Club", "Card"].indexOf(reveal.stage)
+    // How many of the three clues have been given; 4 once the card has followed them.
+    readonly property int clues: step - 1
     readonly property bool isCardShown: reveal.stage === "Card"
-    // The light gives the rarity away only once the foil has burst.
-    readonly property color light: step > 0 ? Qt.tint(reveal.typeColor, Qt.alpha(Theme.white, 0.25)) : Theme.gold
-
-    // Slams into the middle at its own step, and then takes its place beside the card.
-    component Clue: Item {
-        id: clue
-
-        required property int step
-        required property string caption
-        readonly property bool isNew: scene.step === step
-
-        x: (isNew || !visible ? scene.width / 2 : scene.width / 2 - 380) - width / 2
-        y: (isNew || !visible ? scene.height / 2 : scene.height / 2 + 190 * (step - 2) - 20) - height / 2
-        width: 320
-        height: 280
-        visible: scene.step >= step
-        scale: !visible ? 3 : isNew ? 1.15 : 0.45
-
-        Behavior on x {
-            enabled: clue.visible
-            NumberAnimation { duration: Theme.fade; easing.type: Easing.OutCubic }
-        }
-        Behavior on y {
-            enabled: clue.visible
-            NumberAnimation { duration: Theme.fade; easing.type: Easing.OutCubic }
-        }
-        Behavior on scale {
-            NumberAnimation { duration: Theme.fade; easing.type: Easing.OutCubic }
-        }
-
-        Label {
-            anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            text: clue.caption
-            size: Theme.hero
-            bold: true
-        }
-    }
+    readonly property color light: reveal.light
 
     objectName: "reveal"
     onDismissed: reveal.backButton ? reveal.Close() : reveal.Skip()
-    onStepChanged: flash.flash(step === 1 || reveal.stage === "Card" ? 1 : 0.35)
-    onIsCardShownChanged: {
-        if (isCardShown)
-            confetti.launch();
-    }
+    onStepChanged: flash.flash(reveal.stage === "Card" ? 1 : reveal.stage === "Burst" ? 0.6 : 0.25)
 
     RevealLights {
         anchors.fill: parent
@@ -76,17 +38,20 @@ Modal {
         burst: scene.step > 0
     }
 
-    RevealConfetti {
-        id: confetti
-
+    Loader {
         anchors.centerIn: parent
-        count: scene.reveal.isRare ? 140 : 40
-        tint: scene.light
+        active: scene.isCardShown
+        sourceComponent: Confetti {
+            count: scene.reveal.isRare ? 140 : 40
+            reach: 640
+            colors: [scene.light, Theme.gold, Theme.white]
+        }
     }
 
-    Clue {
-        step: 1
-        caption: "ملیت"
+    RevealClue {
+        place: 1
+        given: scene.clues
+        caption: scene.reveal.nationName || "ملیت"
 
         Picture {
             anchors.fill: parent
@@ -95,22 +60,31 @@ Modal {
         }
     }
 
-    Clue {
-        step: 2
-        caption: "پست"
+    RevealClue {
+        place: 2
+        given: scene.clues
+        caption: scene.reveal.roleName
+
+        Rectangle {
+            anchors { fill: parent; topMargin: Theme.margin; bottomMargin: Theme.margin }
+            radius: 2 * Theme.radius
+            color: Qt.alpha(Theme.night, 0.82)
+            border { color: scene.light; width: 5 }
+        }
 
         Label {
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: Theme.space }
             text: scene.reveal.pos
-            size: 200
+            size: 150
             bold: true
             latin: true
         }
     }
 
-    Clue {
-        step: 3
-        caption: "باشگاه"
+    RevealClue {
+        place: 3
+        given: scene.clues
+        caption: scene.reveal.teamName || "باشگاه"
 
         Picture {
             anchors.fill: parent
@@ -119,64 +93,30 @@ Modal {
     }
 
     RevealCard {
+        // His overall counts up as the card lands.
+        property int overall: scene.isCardShown ? scene.reveal.cardController.playerOverall : 40
+
         objectName: "new-card"
         anchors { centerIn: parent; verticalCenterOffset: -Theme.margin }
         width: 360
         visible: scene.isCardShown
         covered: !scene.isCardShown
-        card: scene.reveal.cardController
+        card: Object.assign({}, scene.reveal.cardController, { playerOverall: overall })
         scale: scene.isCardShown ? 1 : 0.3
 
+        Behavior on overall {
+            NumberAnimation { duration: 1000; easing.type: Easing.OutQuad }
+        }
         Behavior on scale {
             NumberAnimation { duration: 700; easing.type: Easing.OutBack }
         }
     }
 
-    Rectangle {
+    RevealCaption {
         x: scene.width / 2 + 224
         anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -Theme.margin }
-        width: 368
-        height: caption.height + 2 * Theme.margin
         visible: scene.isCardShown
-        radius: 28
-        color: Qt.alpha(Theme.night, 0.82)
-        border { color: scene.light; width: 2 }
-
-        CanvasSmoothActivator {}
-
-        Column {
-            id: caption
-
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin
-
-            Label {
-                width: parent.width
-                text: scene.reveal.type
-                color: Qt.tint(scene.reveal.typeColor, Qt.alpha(Theme.white, 0.45))
-                size: 64
-                bold: true
-                fit: true
-                align: Label.Center
-            }
-
-            Label {
-                width: parent.width
-                text: scene.reveal.playerName
-                size: 40
-                bold: true
-                fit: true
-                align: Label.Center
-            }
-
-            Label {
-                width: parent.width
-                text: "به باشگاه تو پیوست!"
-                size: Theme.strong
-                color: Theme.quiet
-                align: Label.Center
-            }
-        }
+        border.color: scene.light
     }
 
     RevealFlash { id: flash }

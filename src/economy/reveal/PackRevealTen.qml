@@ -8,7 +8,6 @@ Modal {
     readonly property var reveal: Scene.PackOpenManager10X
     readonly property bool isDealt: reveal.isDealt
     readonly property int columns: 5
-    property int turned: 0
 
     objectName: "reveal-ten"
     onDismissed: reveal.Close()
@@ -16,7 +15,7 @@ Modal {
 
     RevealLights {
         anchors.fill: parent
-        tint: scene.isDealt ? Theme.sky : Theme.gold
+        tint: scene.isDealt ? Theme.sky : Theme.white
     }
 
     RevealWrapper {
@@ -31,58 +30,19 @@ Modal {
     Repeater {
         model: scene.reveal.cards
 
-        TapArea {
-            id: slot
-
-            required property var modelData
-            required property int index
-            readonly property bool covered: modelData.maskObject
+        Pack10XItemShowContent {
             // From the pack, at 0, to its place on the table.
             property real flown: scene.isDealt ? 1 : 0
 
-            objectName: "slot-" + index
             x: (scene.width - width) / 2 + flown * 226 * (2 - index % scene.columns)
             y: (scene.height - height) / 2 + flown * (index < scene.columns ? -186 : 102)
-            width: 192
-            height: face.height
             visible: scene.isDealt
             rotation: 90 * (1 - flown)
+            table: lights
             onTapped: scene.reveal.Uncover(index)
-            onCoveredChanged: {
-                if (!covered) {
-                    ++scene.turned;
-                    confetti.launch();
-                }
-            }
 
             Behavior on flown {
-                NumberAnimation { duration: 450 + 70 * slot.index; easing.type: Easing.OutCubic }
-            }
-
-            RevealRays {
-                parent: lights
-                x: slot.x + (slot.width - width) / 2
-                y: slot.y + (slot.height - height) / 2
-                width: slot.modelData.isRare ? 480 : 400
-                visible: scene.isDealt && (slot.modelData.isRare || !slot.covered)
-                tint: slot.modelData.typeColor
-            }
-
-            RevealCard {
-                id: face
-
-                width: slot.width
-                card: slot.modelData.cardController
-                covered: slot.covered
-            }
-
-            RevealConfetti {
-                id: confetti
-
-                anchors.centerIn: parent
-                count: slot.modelData.isRare ? 36 : 10
-                reach: slot.modelData.isRare ? 420 : 190
-                tint: slot.modelData.typeColor
+                NumberAnimation { duration: 450 + 70 * index; easing.type: Easing.OutCubic }
             }
         }
     }
@@ -90,21 +50,37 @@ Modal {
     RevealFlash { id: flash }
 
     Label {
-        anchors { left: parent.left; leftMargin: 2 * Theme.margin; verticalCenter: backButton.verticalCenter }
-        visible: scene.isDealt && scene.turned < scene.reveal.cards.count
-        text: "برای دیدن هر بازیکن روی کارتش بزن"
+        anchors { left: parent.left; leftMargin: 2 * Theme.margin; verticalCenter: buttons.verticalCenter }
+        visible: scene.isDealt
+        text: scene.reveal.isAllTurned ? "برای جزئیات روی کارت بزن" : "برای دیدن هر بازیکن روی کارتش بزن"
         color: Theme.quiet
     }
 
-    Button {
-        id: backButton
+    Item {
+        id: buttons
 
-        objectName: "continue"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.margin }
         width: 320
-        visible: scene.reveal.backButton
-        kind: Button.Primary
-        text: "ادامه"
-        onTapped: scene.reveal.Close()
+        height: Theme.touch
+
+        Button {
+            objectName: "turn-all"
+            anchors.fill: parent
+            visible: scene.isDealt && !scene.reveal.isAllTurned
+            kind: Button.Primary
+            text: "همه را برگردان"
+            onTapped: scene.reveal.UncoverAll()
+        }
+
+        // It stands aside while there are cards to turn, so that nobody leaves without seeing them by mistake.
+        Button {
+            objectName: "continue"
+            x: scene.reveal.isAllTurned ? 0 : -width - Theme.space
+            width: scene.reveal.isAllTurned ? parent.width : 160
+            visible: scene.reveal.backButton
+            kind: scene.reveal.isAllTurned ? Button.Primary : Button.Secondary
+            text: "ادامه"
+            onTapped: scene.reveal.Close()
+        }
     }
 }

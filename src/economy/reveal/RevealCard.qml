@@ -33,6 +33,16 @@ Item {
 
         width: root.width
         visible: root.turn >= 0.5
-        opensDetails: false
+        isPlayer: false
+        opensDetails: root.turn === 1
+    }
+
+    // The card catches the light while it turns.
+    Picture {
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: 4 * root.turn * (1 - root.turn)
+        key: "reveal/card-back"
+        tint: Theme.white
     }
 }

@@ -6,7 +6,6 @@ Item {
     id: wrapper
 
     property string key
-    property color tint: Theme.gold
     property bool burst: false
 
     // Both run from 0 to 1.
@@ -21,7 +20,7 @@ Item {
         required property real to
         required property int direction
 
-        y: from * wrapper.height + direction * 520 * wrapper.torn
+        y: from * wrapper.height + direction * 360 * wrapper.torn
         width: wrapper.width
         height: (to - from) * wrapper.height
         rotation: direction * 25 * wrapper.torn
@@ -40,25 +39,25 @@ Item {
     visible: torn < 1
 
     Behavior on torn {
-        NumberAnimation { duration: 450; easing.type: Easing.OutQuad }
+        NumberAnimation { duration: 600; easing.type: Easing.OutQuad }
     }
     NumberAnimation on charge { from: 0; to: 1; duration: 1800 }
     NumberAnimation on scale { from: 0.2; to: 1; duration: 500; easing.type: Easing.OutBack }
 
     RevealRays {
         anchors.centerIn: parent
-        tint: wrapper.tint
+        tint: Theme.gold
         scale: 0.3 + 0.8 * wrapper.charge
         opacity: wrapper.charge * (1 - wrapper.torn)
     }
 
     Item {
         anchors.fill: parent
-        opacity: 1 - wrapper.torn
+        opacity: Math.min(1, 3 * (1 - wrapper.torn))
         scale: 1 + 0.12 * wrapper.charge
         rotation: 6 * wrapper.charge * Math.sin(70 * wrapper.charge * wrapper.charge)
 
-        Half { from: 0; to: 0.14; direction: -1; visible: wrapper.burst }
-        Half { from: 0.14; to: 1; direction: 1 }
+        Half { from: 0; to: 0.3; direction: -1; visible: wrapper.burst }
+        Half { from: 0.3; to: 1; direction: 1 }
     }
 }

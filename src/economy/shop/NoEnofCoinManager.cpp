@@ -11,9 +11,10 @@ NoEnofCoinManager::NoEnofCoinManager()
 
 void NoEnofCoinManager::Initialize(int remain)
 {
-    view.desc = QString("برای انجام این کار <size=45><color=black>%1</color></size> کوین کم داری. "
-                        "یه سر به فروشگاه بزن و بسته‌هارو بررسی کن!")
-                    .arg(remain);
+    view.desc =
+        QString(
+            "برای انجام این کار <size=45><color=black>%1</color></size> کوین کم داری. یه سر به فروشگاه بزن و بسته‌هارو بررسی کن!")
+            .arg(remain);
     view.panel = true;
     StarterAnalyticsLogger::LogNotEnofCoinOpen();
 }

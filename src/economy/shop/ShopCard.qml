@@ -38,7 +38,7 @@ TapArea {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: card.isTall ? Theme.margin : 12
-        spacing: card.isTall ? Theme.gap : 0
+        spacing: card.isTall ? Theme.gap : 4
 
         Item {
             Layout.fillWidth: true
@@ -47,6 +47,7 @@ TapArea {
             Picture {
                 anchors.centerIn: parent
                 size: parent.height * 1.15
+                visible: !card.timerText
                 key: card.isTall ? "reveal/rays" : "art/glow"
                 opacity: 0.55
             }

@@ -100,7 +100,7 @@ void ShopManagerOtherCurrency::TryPurchase(int index)
         return;
     const ShopManagerOtherItem item = view.items[index];
     LogTap(item);
-    if (!DataManager_Resources::Checking(item.costType, item.price) || !item.timerText.isEmpty())
+    if (!DataManager_Resources::Checking(item.costType, item.price) || !item.CanClick())
         return;
     const auto allGoods = ShopRules::Goods();
     const ShopGoods goods = *FindBy(allGoods, &ShopGoods::resType, item.resType);

@@ -14,6 +14,8 @@ struct ShopManagerOtherItem {
     QString picture;
     /// What is left of a timed kind's cool-down; empty when it can be bought.
     QString timerText;
+
+    bool CanClick() const { return timerText.isEmpty(); }
 };
 BOOST_DESCRIBE_STRUCT(ShopManagerOtherItem, (), (id, resType, costType, price, totalValue, picture, timerText))
 

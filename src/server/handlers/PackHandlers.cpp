@@ -98,8 +98,8 @@ void Pay(Call& call, const Pack& pack, PackPriceType priceType)
         Require(HasCredit(videos, pack), "تبلیغ‌های این پک هنوز کامل دیده نشده است.");
         videos.credit = 0;
     } else {
-        Require(pack.Price(priceType) > 0);
-        Wallet::Charge(call.Caller(), ResourceType::Gem, pack.Price(priceType));
+        Require(pack.GetPackPriceInt(priceType) > 0);
+        Wallet::Charge(call.Caller(), ResourceType::Gem, pack.GetPackPriceInt(priceType));
     }
 }
 

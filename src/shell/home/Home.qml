@@ -39,7 +39,7 @@ Item {
                 canvasType: "Pack"
                 title: "بسته‌ها"
                 note: Scene.PackManager.freeChances > 0 ? Scene.PackManager.freeChances + " شانس رایگان" : ""
-                alert: Scene.PackManager.hasAdPack && Scene.PackOpenWatchAds.timerText === ""
+                alert: Scene.PackManager.alertObj
                 picture: "art/pack"
                 tint: Theme.violet
                 onTapped: Scene.StarterAnalyticsLogger.LogPackButtonClick()

@@ -12,7 +12,7 @@ Item {
     width: 680
     height: 168
 
-    MatchConfetti {
+    Confetti {
         anchors.centerIn: parent
         colors: [celebration.kit, Theme.gold, Theme.white, Theme.lime]
     }

@@ -124,6 +124,6 @@ Item {
     Loader {
         anchors.centerIn: scoreboard
         active: Scene.MatchResultUI.userMargin > 0
-        sourceComponent: MatchConfetti { colors: [Theme.gold, Theme.lime, Theme.white, Theme.sky] }
+        sourceComponent: Confetti { colors: [Theme.gold, Theme.lime, Theme.white, Theme.sky] }
     }
 }

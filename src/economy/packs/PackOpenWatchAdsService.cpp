@@ -1,4 +1,4 @@
-#include "economy/packs/PackOpenWatchAds.h"
+#include "economy/packs/PackOpenWatchAdsService.h"
 
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_GameTimers.h"
@@ -16,36 +16,37 @@ const QString AdType = "PackFreeVideo";
 
 } // namespace
 
-PackOpenWatchAds::PackOpenWatchAds()
+PackOpenWatchAdsService::PackOpenWatchAdsService()
 {
-    Listen(DataManager::OnDataReady, &PackOpenWatchAds::Initialize);
+    Listen(DataManager::OnDataReady, &PackOpenWatchAdsService::Initialize);
 }
 
-void PackOpenWatchAds::Initialize()
+void PackOpenWatchAdsService::Initialize()
 {
     const PackTimerStruct& state = DataManager::data->timers.pack;
     view.watched = state.watched;
     _timer.Start(state.time, [this](double seconds) {
         view.timerText = seconds > 0 ? Utilities::ConvertTimeToDay_Semi(seconds) : QString();
+        OnActiveTimer.Raise();
     });
 }
 
-bool PackOpenWatchAds::CheckTime() const
+bool PackOpenWatchAdsService::CheckTime(const Pack& pack) const
 {
     LocalNotificationManager& toast = LocalNotificationManager::Ins();
-    if (_timer.IsRunning())
+    if (IsWaiting())
         toast.Error(
             "به دلیل محدودیت تبلیغاتی، هر روز تعداد محدودی پک می‌توانید با تبلیغ باز کنید");
-    else if (!DataManager_GameTimers::CheckPackTimers())
+    else if (!DataManager_GameTimers::CheckPackTimers() || !pack.IsOnSale(Utilities::GetCurTime()))
         toast.Error("زمان باز کردن پک فرا نرسیده است");
     else
         return true;
     return false;
 }
 
-Task<> PackOpenWatchAds::WatchAds(Pack pack)
+Task<> PackOpenWatchAdsService::WatchAds(Pack pack)
 {
-    if (!CheckTime() || !DataManager_Squad::CheckRoom() || !PackBuyManager::CheckStock(pack))
+    if (!CheckTime(pack) || !DataManager_Squad::CheckRoom() || !PackBuyManager::CheckStock(pack))
         co_return;
     if (!co_await TapsellManager::Ins().Watch(AdType))
         co_return;

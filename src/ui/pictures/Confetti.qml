@@ -1,30 +1,17 @@
 import QtQuick
-import Velquarin
 
-// Scraps of paper that `launch()` throws out from this point, and that then flutter down.
+// Scraps of paper that burst from this point as soon as it is made, and then flutter down.
 Item {
     id: confetti
 
-    property int count: 60
-    property real reach: 640
-    property color tint: Theme.gold
+    required property var colors
+    property int count: 48
+    property real reach: 500
     property real progress: 0
 
-    function launch() {
-        flight.restart();
-    }
+    visible: progress < 1
 
-    visible: flight.running
-
-    NumberAnimation {
-        id: flight
-
-        target: confetti
-        property: "progress"
-        from: 0
-        to: 1
-        duration: 3200
-    }
+    NumberAnimation on progress { from: 0; to: 1; duration: 3000 }
 
     Repeater {
         model: confetti.count
@@ -41,7 +28,7 @@ Item {
             height: 2 + 7 * Math.abs(Math.sin(20 * confetti.progress + index))
             rotation: 57 * angle + 700 * speed * confetti.progress
             opacity: Math.min(1, 4 * (1 - confetti.progress))
-            color: [confetti.tint, Theme.gold, Theme.white][index % 3]
+            color: confetti.colors[index % confetti.colors.length]
             antialiasing: true
         }
     }
