@@ -110,6 +110,7 @@ TEST_F(LiveMatchJourney, SetPiecesCardsAndGoalsAreShown)
 
     Stage({400, 60}, [&](auto token) { return systems.setPieceSystem.ExecuteCornerAsync({500, 300}, token); });
     Screenshot("match-corner", 2.4);
+    EXPECT_EQ(TextOf("stage"), "کرنر");
 
     MatchVisualPlayer* defender = sim.awayTeam.players[2];
     Stage({400, 60}, [&](auto token) { return systems.penaltySystem.ExecutePenaltyAsync(token); });

@@ -1,7 +1,7 @@
 #include "match/realtime/ManualInputController.h"
 
 #include "engine/base/Lists.h"
-#include "match/realtime/MatchSimulatorVisual.h"
+#include "match/realtime/MatchSystems.h"
 #include "season/competitions/CompetitionTeamShell.h"
 
 namespace {
@@ -14,6 +14,13 @@ bool IsValid(const ManualCommand& command)
 {
     return command.WasHomePossession == MatchSimulatorVisual::Ins().isHomePossession &&
            FrameLoop::Time() - command.CreationTime <= OrderLifetime;
+}
+
+/// While a side waits for its goal kick or throw-in, the carrier is still the opponent who lost the ball.
+bool IsUserTeamInPossession()
+{
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    return sim.CurrentTeam().Contains(sim.currentCarrier) && sim.CurrentTeam().team->IsPlayer();
 }
 
 } // namespace
@@ -29,7 +36,7 @@ bool ManualInputController::CanAcceptInput() const
 {
     MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     const bool isInPlay = sim.currentState == SimulationState::KickOff || sim.currentState == SimulationState::OpenPlay;
-    return isInPlay && sim.currentCarrier && sim.CurrentTeam().team->IsPlayer();
+    return isInPlay && !sim.isHalftime && !sim.systems->shootingSystem.IsCelebrating() && IsUserTeamInPossession();
 }
 
 void ManualInputController::OnTeammateClicked(MatchVisualPlayer* clickedPlayer)
@@ -44,7 +51,14 @@ void ManualInputController::OnTeammateClicked(MatchVisualPlayer* clickedPlayer)
 void ManualInputController::OnShootButtonClicked()
 {
     if (!view.isShootOnCooldown && TryOrder(ManualActionType::Shoot, nullptr))
-        _updates.Run(UpdateShootCooldown());
+        StartShootCooldown();
+}
+
+void ManualInputController::StartShootCooldown()
+{
+    view.isShootOnCooldown = true;
+    view.shootButtonImage = 0;
+    _updates.Run(UpdateShootCooldown());
 }
 
 bool ManualInputController::TryOrder(ManualActionType action, MatchVisualPlayer* passTarget)
@@ -78,7 +92,6 @@ Task<> ManualInputController::UpdateShootButtonVisibility()
 
 Task<> ManualInputController::UpdateShootCooldown()
 {
-    view.isShootOnCooldown = true;
     co_await Animate(ShootCooldownSeconds, [this](float passed) { view.shootButtonImage = passed; });
     view.isShootOnCooldown = false;
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     bool TryOrder(ManualActionType action, MatchVisualPlayer* passTarget);
+    void StartShootCooldown();
     Task<> UpdateShootButtonVisibility();
     Task<> UpdateShootCooldown();
 

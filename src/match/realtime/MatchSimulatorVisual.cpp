@@ -151,6 +151,8 @@ int MatchSimulatorVisual::MatchMinute() const
 void MatchSimulatorVisual::ReplaceAction()
 {
     std::exchange(_actionCts, {}).request_stop();
+    challenger = nullptr;
+    stoppage = Stoppage::None;
     homeTeam.positioning.IncludeEveryone();
     awayTeam.positioning.IncludeEveryone();
 }

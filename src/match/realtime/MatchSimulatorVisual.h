@@ -4,6 +4,7 @@
 #include "match/realtime/MatchStatistics.h"
 #include "match/realtime/MatchTeamData.h"
 #include "match/realtime/MatchTuning.h"
+#include "match/realtime/Stoppage.h"
 #include "match/realtime/pitch/Pitch.h"
 
 class Competition;
@@ -32,6 +33,9 @@ struct MatchState {
     /// Who gets the assist if the carrier scores.
     MatchVisualPlayer* lastPasser = nullptr;
     bool justReceivedPass = false;
+    /// The opponent who is in a duel with the carrier.
+    MatchVisualPlayer* challenger = nullptr;
+    Stoppage stoppage = Stoppage::None;
 
     bool firstHalfHomeStarter = true;
     bool homeAttacksRight = true;

@@ -64,6 +64,7 @@ void MatchUIManager::Refresh()
     view.awayGoals = sim.score.away;
     view.isHomePossession = sim.isHomePossession;
     view.moment = MomentOf(sim);
+    view.stoppage = sim.stoppage;
 }
 
 void MatchUIManager::OnEndMatch()
@@ -73,4 +74,5 @@ void MatchUIManager::OnEndMatch()
     if (!MatchSimulatorVisual::Ins().isEarlyFinish)
         Refresh();
     view.moment = MatchMoment::FullTime;
+    view.stoppage = Stoppage::None;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
+#include "match/realtime/Stoppage.h"
 #include "match/screens/MatchSide.h"
 
 #include <boost/describe/enum.hpp>
@@ -28,6 +29,7 @@ public:
         int awayGoals = 0;
         QString timeText;
         MatchMoment moment = MatchMoment::Play;
+        Stoppage stoppage = Stoppage::None;
         bool isHomePossession = true;
         MatchUiStatusItem home;
         MatchUiStatusItem away;
@@ -51,5 +53,6 @@ private:
 
 BOOST_DESCRIBE_STRUCT(MatchUiStatusItem, (), (shown, type, playerName, playerSprite))
 BOOST_DESCRIBE_STRUCT(MatchUIManager::View, (),
-                      (homeTeam, awayTeam, homeGoals, awayGoals, timeText, moment, isHomePossession, home, away))
+                      (homeTeam, awayTeam, homeGoals, awayGoals, timeText, moment, stoppage, isHomePossession, home,
+                       away))
 BOOST_DESCRIBE_STRUCT(MatchUIManager, (), ())

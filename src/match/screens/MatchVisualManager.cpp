@@ -3,8 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Maths.h"
 #include "match/realtime/ManualInputController.h"
-#include "match/realtime/MatchSimulatorVisual.h"
-#include "match/screens/BadgeSpacing.h"
+#include "match/realtime/MatchSystems.h"
 #include "match/screens/MatchKits.h"
 #include "season/competitions/CompetitionTeamShell.h"
 #include "season/reference/TeamDataHolder.h"
@@ -15,8 +14,12 @@ namespace {
 constexpr float OnTheBallDistance = 70;
 /// Where the ball lies beside a carrier who attacks to the right.
 constexpr QVector2D Feet{22, -17};
-/// How quickly the ball and the badges slide to their offsets, per second.
-constexpr float OffsetRate = 12;
+/// How far a shot runs on beyond the goal line.
+constexpr float NetDepth = 13;
+/// How quickly the drawn ball catches up, per second.
+constexpr float BallRate = 18;
+/// A badge keeps this far inside the lines, clear of the net, the corner flag and the edge of the screen.
+constexpr float BadgeInset = 16;
 
 PitchBadge BadgeFor(const Player& player, const QColor& kit, bool isUsers)
 {
@@ -29,6 +32,28 @@ PitchBadge BadgeFor(const Player& player, const QColor& kit, bool isUsers)
             .stamina = stamina / Player::MaxStamina,
             .staminaColor = QColor::fromRgbF(1 - freshness, freshness, 0),
             .isUsers = isUsers};
+}
+
+/// Where the ball is shown: at its carrier's feet rather than on his face, and after a shot in or beside the net.
+QVector2D BallPlace(const MatchSimulatorVisual& sim, bool hasCarrier)
+{
+    const float nearerEnd = std::copysign(1.0f, sim.ball.x());
+    const bool isShotOver = std::abs(sim.ball.x()) == Pitch::HalfW && std::abs(sim.ball.y()) < Pitch::HalfH &&
+                            (!hasCarrier || sim.systems->shootingSystem.IsCelebrating());
+    if (isShotOver)
+        return sim.ball + QVector2D(nearerEnd * NetDepth, 0);
+
+    // In a shoot-out both sides kick at the same goal.
+    const bool isShootout = sim.currentState == SimulationState::PenaltyShootout;
+    const float forward = isShootout ? nearerEnd : sim.AttackedEnd().direction;
+    const QVector2D atFeet = sim.ball + Feet * QVector2D(forward, 1);
+    return hasCarrier && FieldUtility::IsInField(sim.ball) && FieldUtility::IsInField(atFeet) ? atFeet : sim.ball;
+}
+
+QVector2D InsideTheLines(QVector2D place)
+{
+    return {std::clamp(place.x(), BadgeInset - Pitch::HalfW, Pitch::HalfW - BadgeInset),
+            std::clamp(place.y(), BadgeInset - Pitch::HalfH, Pitch::HalfH - BadgeInset)};
 }
 
 } // namespace
@@ -47,8 +72,8 @@ void MatchVisualManager::SetupTeam()
     }
     view.frame.x.resize(_players.size());
     view.frame.y.resize(_players.size());
-    _badgeOffsets.assign(_players.size(), {});
-    _ballOffset = {};
+    _spacing = {};
+    _ball = sim.ball;
     _following.Replace(FollowMatch());
 }
 
@@ -71,22 +96,21 @@ Task<> MatchVisualManager::FollowMatch()
         const MatchVisualPlayer* carrier = sim.currentCarrier;
         const bool isOnTheBall = carrier && carrier->position.distanceToPoint(sim.ball) <= OnTheBallDistance;
         view.frame.carrier = isOnTheBall ? BadgeOf(carrier) : -1;
+        view.frame.challenger = BadgeOf(sim.challenger);
         view.frame.passTarget = BadgeOf(ManualInputController::Ins().PendingPassTarget());
-
-        const float easing = Clamp01(OffsetRate * sim.SimulationDeltaTime());
-        DrawBadges(easing);
-        DrawBall(easing);
+        DrawBadges();
+        DrawBall();
         co_await NextFrame();
     }
 }
 
-void MatchVisualManager::DrawBadges(float easing)
+void MatchVisualManager::DrawBadges()
 {
-    const auto offsets = BadgeSpacing::Offsets(Map(_players, &MatchVisualPlayer::position), view.frame.carrier);
+    const auto places = _spacing.Places(Map(_players, &MatchVisualPlayer::position), view.frame.carrier,
+                                        MatchSimulatorVisual::Ins().SimulationDeltaTime());
     for (int index = 0; index < Count(_players); ++index) {
         const MatchVisualPlayer& player = *_players[index];
-        _badgeOffsets[index] += (offsets[index] - _badgeOffsets[index]) * easing;
-        const QVector2D place = player.position + _badgeOffsets[index];
+        const QVector2D place = player.isSentOff ? places[index] : InsideTheLines(places[index]);
         view.frame.x[index] = place.x();
         view.frame.y[index] = -place.y();
         view.badges[index].yellowCard = player.yellowCards > 0 && !player.isSentOff;
@@ -94,20 +118,13 @@ void MatchVisualManager::DrawBadges(float easing)
     }
 }
 
-void MatchVisualManager::DrawBall(float easing)
+void MatchVisualManager::DrawBall()
 {
     const MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    // In a shoot-out both sides kick at the goal that the ball lies before.
-    const bool isShootout = sim.currentState == SimulationState::PenaltyShootout;
-    const float forward = isShootout ? std::copysign(1.0f, sim.ball.x()) : sim.AttackedEnd().direction;
-    const QVector2D offset = view.frame.carrier >= 0 ? Feet * QVector2D(forward, 1) : QVector2D();
-    _ballOffset += (offset - _ballOffset) * easing;
-
-    // The offset must not seem to put the ball out of play.
-    const QVector2D ball =
-        FieldUtility::IsInField(sim.ball) ? FieldUtility::ClampToField(sim.ball + _ballOffset) : sim.ball;
-    view.frame.ballX = ball.x();
-    view.frame.ballY = -ball.y();
+    const float easing = 1 - std::exp(-BallRate * sim.SimulationDeltaTime());
+    _ball += (BallPlace(sim, view.frame.carrier >= 0) - _ball) * easing;
+    view.frame.ballX = _ball.x();
+    view.frame.ballY = -_ball.y();
 }
 
 int MatchVisualManager::BadgeOf(const MatchVisualPlayer* player) const

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneSingleton.h"
 #include "match/realtime/pitch/MatchVisualPlayer.h"
+#include "match/screens/BadgeSpacing.h"
 
 /// What a badge shows. It changes only when the player is booked.
 struct PitchBadge {
@@ -23,8 +24,9 @@ struct PitchFrame {
     std::vector<float> y;
     float ballX = 0;
     float ballY = 0;
-    /// The badges of the man on the ball and of whom the user has told him to pass to, or -1.
+    /// The badges of the man on the ball, of his opponent in a duel and of whom he is told to pass to, or -1.
     int carrier = -1;
+    int challenger = -1;
     int passTarget = -1;
 };
 
@@ -47,18 +49,18 @@ public:
 
 private:
     Task<> FollowMatch();
-    void DrawBadges(float easing);
-    void DrawBall(float easing);
+    void DrawBadges();
+    void DrawBall();
     int BadgeOf(const MatchVisualPlayer* player) const;
 
     PitchPlayers _players;
-    std::vector<QVector2D> _badgeOffsets;
-    /// The ball is drawn at its carrier's feet, not on his face.
-    QVector2D _ballOffset;
+    BadgeSpacing _spacing;
+    /// The drawn ball trails the real one by a moment, so that it rolls to a spot on which the match just puts it.
+    QVector2D _ball;
     TaskScope _following;
 };
 
 BOOST_DESCRIBE_STRUCT(PitchBadge, (), (name, icon, kit, rarity, stamina, staminaColor, isUsers, yellowCard, redCard))
-BOOST_DESCRIBE_STRUCT(PitchFrame, (), (x, y, ballX, ballY, carrier, passTarget))
+BOOST_DESCRIBE_STRUCT(PitchFrame, (), (x, y, ballX, ballY, carrier, challenger, passTarget))
 BOOST_DESCRIBE_STRUCT(MatchVisualManager::View, (), (panel, homeKit, awayKit, badges, frame))
 BOOST_DESCRIBE_STRUCT(MatchVisualManager, (), (OnBadgeTapped))

@@ -3,6 +3,7 @@
 #include "match/realtime/LiveScoreSnapshot.h"
 #include "match/realtime/ManualInputController.h"
 #include "match/screens/EmojiManager.h"
+#include "match/screens/MatchVisualManager.h"
 
 using MatchPlayTest = LiveMatchTest;
 
@@ -173,6 +174,40 @@ TEST_F(MatchPlayTest, OnlyFreshOrdersToTeamMatesInRangeAreTaken)
     Frames::Pass(0.3);
     input.OnShootButtonClicked();
     EXPECT_EQ(input.ConsumePendingCommand()->ActionType, ManualActionType::Shoot);
+}
+
+TEST_F(MatchPlayTest, NoShotIsWastedWhileTheBallIsDead)
+{
+    const ManualInputController& input = ManualInputController::Ins();
+    Stage();
+    GiveBall(Away(10), {-490, 100});
+    sim.RunInMatch(Systems().openPlay.HandleOutOfBoundsAsync({-510, 100}, sim.ActionToken()));
+    EXPECT_FALSE(input.CanAcceptInput()) << "Before a goal kick";
+    Frames::Pass(4);
+    EXPECT_TRUE(input.CanAcceptInput());
+
+    sim.isHalftime = true;
+    EXPECT_FALSE(input.CanAcceptInput()) << "In the break";
+    sim.isHalftime = false;
+    sim.RunInMatch(Systems().shootingSystem.GoalScoredAsync(sim.ActionToken()));
+    EXPECT_FALSE(input.CanAcceptInput()) << "After a goal";
+}
+
+TEST_F(MatchPlayTest, TheDrawnBallLiesInTheNetAndRollsBackToTheCentre)
+{
+    Stage();
+    const PitchFrame& frame = MatchVisualManager::Ins().view.frame;
+    GiveBall(Home(10), {460, 0});
+    sim.ball = {Pitch::HalfW, 20};
+    sim.RunInMatch(Systems().shootingSystem.GoalScoredAsync(sim.ActionToken()));
+    Frames::Pass(1);
+    EXPECT_GT(frame.ballX, Pitch::HalfW + 10);
+
+    float lastX = frame.ballX;
+    EXPECT_TRUE(Frames::StepUntil([&] {
+        EXPECT_LT(std::exchange(lastX, frame.ballX) - frame.ballX, 150);
+        return frame.ballX < 1;
+    }));
 }
 
 TEST_F(MatchPlayTest, EmojiAreSentOneAtATimeAndAnsweredOnlyByAnOpponentWhoIsToldTo)

@@ -120,9 +120,23 @@ TEST(MatchRules, KitsClashNeitherWithEachOtherNorWithTheGrass)
     EXPECT_EQ(kits({}, {white}), std::pair(white, QString("#1747b5")));
 }
 
-TEST(MatchRules, BadgesMakeRoomForTheCarrierAndOtherwiseStayPut)
+TEST(MatchRules, ACrowdOfBadgesOpensOutAroundTheCarrier)
 {
-    const auto offsets = BadgeSpacing::Offsets({{0, 0}, {0, 0}, {200, 0}}, 0);
-    EXPECT_TRUE(offsets[0].isNull() && offsets[2].isNull());
-    EXPECT_GT(offsets[1].length(), 30);
+    // The line of a shoot-out, and one player far from it.
+    std::vector<QVector2D> positions;
+    for (float y = -90; y < 90; y += 9.5f)
+        positions.emplace_back(0, y);
+    positions.emplace_back(400, 0);
+
+    BadgeSpacing spacing;
+    std::vector<QVector2D> places;
+    for (int frame = 0; frame < 60; ++frame)
+        places = spacing.Places(positions, 0, 1.0f / 60);
+
+    EXPECT_EQ(places.front(), positions.front());
+    EXPECT_EQ(places.back(), positions.back());
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b)
+            EXPECT_GT(places[a].distanceToPoint(places[b]), 32) << a << " and " << b;
+    }
 }

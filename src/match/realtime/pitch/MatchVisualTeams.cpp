@@ -23,16 +23,23 @@ void SetComputerForm(Player& player)
     player.level = isSeasoned ? Random::Range(LowestSeasonedLevel, Player::MaxLevel + 1) : 1;
 }
 
-/// Fits a formation into the left half, with the middle drawn in and the flanks pushed out. The deeper the back
-/// line, the more goals a match has.
-QVector2D SpotInLeftHalf(FormationSpot spot, PlayerPositions position)
+/// How much of its width in the line-up a line keeps. The wider a side stands, the less often play sticks in a duel.
+float SpreadOf(PlayerPositions position)
 {
     using enum PlayerPositions;
+    if (position == CB)
+        return 0.8f;
+    return Contains(std::array{LB, RB, LM, RM, LW, RW}, position) ? 1.25f : 1.15f;
+}
+
+/// Fits a formation into the left half. The deeper the back line, the more goals a match has.
+QVector2D SpotInLeftHalf(FormationSpot spot, PlayerPositions position)
+{
     constexpr float KeeperX = -470;
-    constexpr float BackX = -480;
-    constexpr float FrontX = 20;
-    const float spread = Contains(std::array{LB, RB, LM, RM, LW, RW}, position) ? 1.05f : 0.8f;
-    return {position == GK ? KeeperX : Lerp(BackX, FrontX, spot.x), Lerp(Pitch::HalfH, -Pitch::HalfH, spot.y) * spread};
+    constexpr float BackX = -505;
+    constexpr float FrontX = -20;
+    return {position == PlayerPositions::GK ? KeeperX : Lerp(BackX, FrontX, spot.x),
+            Lerp(Pitch::HalfH, -Pitch::HalfH, spot.y) * SpreadOf(position)};
 }
 
 } // namespace

@@ -19,6 +19,7 @@ Task<> FoulSystem::HandleFoulAsync(MatchVisualPlayer* defender, std::stop_token 
     if (sim.matchEnded)
         co_return;
     const QVector2D foulPoint = sim.currentCarrier->position;
+    sim.stoppage = Stoppage::Foul;
     SoundManager::Ins().Whistle();
     Systems().matchSimulatorEvents.RecordFoul(sim.TeamOf(defender).isHome);
     if (Draws::Chance(PlayerStatModifiers::GetYellowCardChance(defender->stats)))

@@ -21,6 +21,7 @@ QVector2D GetDribbleDirection(float attackingDirection)
 
 Task<> OpenPlay::RunOpenPlayStep(std::stop_token token)
 {
+    sim.stoppage = Stoppage::None;
     if (!sim.currentCarrier)
         sim.currentCarrier = sim.CurrentTeam().goalkeeper;
 

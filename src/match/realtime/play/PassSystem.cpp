@@ -76,7 +76,7 @@ Task<> PassSystem::ExecutePassAsync(MatchVisualPlayer* passTarget, std::stop_tok
 
 Task<> PassSystem::ReceiveAsync(std::stop_token token)
 {
-    MatchVisualPlayer* receiver = FieldUtility::GetClosestPlayer(sim.OnPitch(), sim.ball);
+    MatchVisualPlayer* receiver = FindClosestPlayerToBall();
     if (sim.CurrentTeam().Contains(receiver)) {
         Systems().matchSimulatorEvents.RecordPassComplete(sim.isHomePossession);
         sim.ReceivePass(receiver);
@@ -88,6 +88,11 @@ Task<> PassSystem::ReceiveAsync(std::stop_token token)
     // Near the goal he may play the ball first time.
     if (!PlayerActionDecider::IsInShootZone(sim.ball, sim.AttackedEnd().direction, sim))
         co_await sim.SimDelay(PlayerStatModifiers::GetPlayerBallControll(receiver->stats), token);
+}
+
+MatchVisualPlayer* PassSystem::FindClosestPlayerToBall() const
+{
+    return FieldUtility::GetClosestPlayer(sim.OnPitch(), sim.ball);
 }
 
 MatchVisualPlayer* PassSystem::TryInterceptPass(QVector2D start, QVector2D end, bool isHomePassing)

@@ -17,4 +17,6 @@ public:
 
 private:
     Task<> ReceiveAsync(std::stop_token token);
+    /// Of either side.
+    MatchVisualPlayer* FindClosestPlayerToBall() const;
 };

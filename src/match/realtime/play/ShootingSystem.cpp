@@ -165,6 +165,7 @@ Task<> ShootingSystem::KeeperHoldsAsync(float pause, std::stop_token token)
     MatchTeamData& team = sim.DefendingTeam();
     MatchVisualPlayer* keeper = team.goalkeeper;
     team.positioning.ExcludePlayer(keeper);
+    sim.stoppage = Stoppage::Save;
     sim.WinBall(keeper);
     sim.ball = keeper->position;
     sim.UpdateTeamPositionings();
@@ -189,6 +190,7 @@ Task<> ShootingSystem::GoalScoredAsync(std::stop_token token)
         co_return;
     const MatchVisualPlayer* scorer = sim.currentCarrier;
     const bool isHome = sim.isHomePossession;
+    sim.stoppage = Stoppage::None;
     sim.SetIgnoreBallInfluence(true);
     sim.StopAllTeamPositionings();
     Systems().matchSimulatorEvents.Goal(scorer, sim.lastPasser == scorer ? nullptr : sim.lastPasser, isHome);

@@ -61,12 +61,14 @@ Task<> TackleSystem::PerformTackleAsync(MatchVisualPlayer* defender, MatchVisual
     LastResult = TackleResult::None;
     LastDefenderStartPosition = defender->position;
     defenders.positioning.ExcludePlayer(defender);
+    sim.challenger = defender;
 
     const float pace = GetStaminaMultiplier(*defender->PlayerData) * GetTackleApproachSpeedMultiplier(defender->stats);
     const float approachTime = sim.baseTackleApproachDuration / pace;
     co_await sim.MovePlayerAsync(defender, carrier->position, approachTime, token);
     co_await DuelWiggleAsync(carrier, defender, sim.baseTackleDuelDuration - approachTime, token);
 
+    sim.challenger = nullptr;
     LastResult = RollDuel(*defender, *carrier);
     const bool defenderWins = LastResult == TackleResult::DefenderWins;
     _cooldowns[defenderWins ? carrier : defender] = FrameLoop::Time() + sim.tackleCooldownDuration;

@@ -30,6 +30,7 @@ Task<> MatchFlow::KickOffRoutineAsync(MatchTeamData& attackingTeam, std::stop_to
 
 Task<> MatchFlow::GoalKickRoutineAsync(MatchTeamData& attackingTeam, std::stop_token token)
 {
+    sim.stoppage = Stoppage::GoalKick;
     sim.UpdateTeamPositionings();
     co_await sim.SimDelay(FetchBallSeconds, token);
     sim.ball = {-sim.AttackedEnd().direction * (Pitch::HalfW - sim.goalKickOffsetX), sim.goalKickOffsetY};
@@ -47,6 +48,7 @@ Task<> MatchFlow::GoalKickRoutineAsync(MatchTeamData& attackingTeam, std::stop_t
 
 Task<> MatchFlow::ThrowInRoutineAsync(QVector2D outPos, MatchTeamData& attackingTeam, std::stop_token token)
 {
+    sim.stoppage = Stoppage::ThrowIn;
     sim.SetIgnoreBallInfluence(true);
     co_await sim.SimDelay(sim.throwInPauseDuration, token);
     sim.ball = {outPos.x(), outPos.y() >= 0 ? Pitch::HalfH : -Pitch::HalfH};

@@ -113,6 +113,8 @@ Task<bool> PenaltyShootout::ExecuteShootoutKick(MatchVisualPlayer* kicker, Match
     co_await sim.SimDelay(PauseSeconds, token);
     SoundManager::Ins().Goalchance();
     const KickOutcome outcome = co_await Systems().shootingSystem.KickFromSpotAsync(kicker, goalkeeper, _end, token);
+    if (outcome == KickOutcome::Saved)
+        sim.ball = goalkeeper->position;
     co_return outcome == KickOutcome::Goal;
 }
 

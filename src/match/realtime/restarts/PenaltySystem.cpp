@@ -26,6 +26,7 @@ QVector2D WaitingPlace(const PitchEnd& end)
 
 Task<> PenaltySystem::ExecutePenaltyAsync(std::stop_token token)
 {
+    sim.stoppage = Stoppage::Penalty;
     sim.StopAllTeamPositionings();
     MatchVisualPlayer* taker = sim.currentCarrier;
     const PitchEnd end = sim.AttackedEnd();

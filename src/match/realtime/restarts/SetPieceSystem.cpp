@@ -36,6 +36,7 @@ PitchPlayers WithoutKeepers(const PitchPlayers& players)
 
 Task<> SetPieceSystem::ExecuteFreeKickAsync(QVector2D foulPosition, std::stop_token token)
 {
+    sim.stoppage = Stoppage::FreeKick;
     MatchVisualPlayer* taker = sim.currentCarrier;
     co_await MovePlayersToBoxAsync(taker, token);
     sim.ball = taker->position = foulPosition;
@@ -52,6 +53,7 @@ Task<> SetPieceSystem::ExecuteFreeKickAsync(QVector2D foulPosition, std::stop_to
 
 Task<> SetPieceSystem::ExecuteCornerAsync(QVector2D cornerSpot, std::stop_token token)
 {
+    sim.stoppage = Stoppage::Corner;
     sim.ball = cornerSpot;
     MatchVisualPlayer* taker = CornerTaker(cornerSpot);
     co_await MovePlayersToBoxAsync(taker, token);

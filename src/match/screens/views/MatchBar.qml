@@ -6,6 +6,15 @@ Rectangle {
     id: bar
 
     readonly property string stage: ({ ExtraTime: "وقت اضافه", Shootout: "ضربات پنالتی" })[Scene.MatchUIManager.moment] ?? ""
+    readonly property string stoppage: ({
+        Foul: "خطا",
+        FreeKick: "ضربه آزاد",
+        Penalty: "پنالتی",
+        Corner: "کرنر",
+        Save: "مهار دروازه‌بان",
+        GoalKick: "ضربه دروازه",
+        ThrowIn: "پرتاب اوت"
+    })[Scene.MatchUIManager.stoppage] ?? ""
 
     width: 720
     height: 72
@@ -110,10 +119,11 @@ Rectangle {
         }
     }
     Chip {
+        objectName: "stage"
         anchors.horizontalCenter: parent.horizontalCenter
         y: bar.height - Theme.gap
-        visible: bar.stage !== ""
-        text: bar.stage
+        visible: text !== ""
+        text: bar.stoppage || bar.stage
         tint: Theme.gold
         filled: true
     }

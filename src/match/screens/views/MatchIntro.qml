@@ -33,7 +33,7 @@ Item {
         anchors.verticalCenter: skip.verticalCenter
         visible: intro.hasShownCard
         glyph: "boot"
-        text: "برای پاس دادن، روی هم‌تیمی‌ات بزن"
+        text: "برای پاس دادن، روی یکی از هم‌تیمی‌های نزدیک بزن"
         tint: Theme.text
     }
     Button {

@@ -7,6 +7,7 @@ Picture {
 
     readonly property var frame: Scene.MatchVisualManager.frame
     readonly property int carrier: frame.carrier
+    readonly property int challenger: frame.challenger
     readonly property int passTarget: frame.passTarget
 
     width: 1048
@@ -27,6 +28,7 @@ Picture {
                 y: pitch.frame.y[index] ?? 0
                 badge: modelData
                 isCarrier: pitch.carrier === index
+                isInDuel: pitch.challenger === index || (isCarrier && pitch.challenger >= 0)
                 isPassTarget: pitch.passTarget === index
                 onTapped: Scene.MatchVisualManager.OnBadgeTapped(index)
             }

@@ -8,6 +8,7 @@ Item {
     required property var badge
     required property int index
     property bool isCarrier: false
+    property bool isInDuel: false
     property bool isPassTarget: false
     readonly property int size: 48
 
@@ -31,9 +32,9 @@ Item {
     }
     Disc {
         width: player.size + 16
-        visible: player.isCarrier || player.isPassTarget
+        visible: player.isCarrier || player.isInDuel || player.isPassTarget
         color: Qt.alpha(border.color, 0.25)
-        border.color: player.isCarrier ? Theme.lime : Theme.sky
+        border.color: player.isInDuel ? Theme.gold : player.isCarrier ? Theme.lime : Theme.sky
         border.width: 3
     }
     Disc {
@@ -94,7 +95,8 @@ Item {
     }
     PlayerClickHandler {
         objectName: "badge" + player.index
-        enabled: player.badge.isUsers
+        // The carrier lies on top, and would swallow the taps meant for those beside him.
+        enabled: player.badge.isUsers && !player.isCarrier
         onPressed: player.tapped()
     }
 }

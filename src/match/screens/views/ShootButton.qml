@@ -10,6 +10,8 @@ Item {
     width: 108
     height: 113
     visible: Scene.ManualInputController.shootButton
+    // A carrier in a duel is too busy to shoot.
+    opacity: Scene.MatchVisualManager.frame.challenger >= 0 ? 0.5 : 1
 
     Button {
         objectName: "shoot"
