@@ -15,6 +15,8 @@ QtObject {
         Stadium: { view: "StadiumScreen", back: "Club" },
         Staff: { view: "StaffScreen", back: "Club" },
         Fuse: { view: "FuseScreen", back: "Club" },
+        Standing: { view: "LeaderboardScreen", back: "Home" },
+        Tournament: { view: "TournamentScreen", back: "Home" },
         Starter: { view: "Starter", bare: true },
         Campaign: { view: "CampaignScreen", back: "Home" },
         Prize: { view: "PrizeScreen", back: "Home" },

@@ -20,6 +20,8 @@ QtObject {
 
     readonly property color lime: "#B6F23A"
     readonly property color gold: "#FFC83D"
+    readonly property color silver: "#CFDAE8"
+    readonly property color bronze: "#E09A5F"
     readonly property color danger: "#FF5468"
     readonly property color good: "#4CD964"
     readonly property color sky: "#4FC3FF"

@@ -17,6 +17,9 @@ void AddAllHandlers(HandlerTable& table)
     AddInboxHandlers(table);
     AddPrizeDrawHandlers(table);
     AddProfileHandlers(table);
+    AddLeaderboardHandlers(table);
+    AddTournamentHandlers(table);
+    AddRaidHandlers(table);
     AddContactHandlers(table);
     AddRecoveryHandlers(table);
     AddStadiumHandlers(table);

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Velquarin
+
+// The rows of any LeaderboardBase, with the user's own kept in sight below them.
+ColumnLayout {
+    id: table
+
+    required property var board
+    property string emptyHint
+
+    spacing: 12
+
+    ScrollList {
+        id: list
+
+        objectName: "board"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: 6
+        model: table.board.items
+        delegate: LeaderboardRow {}
+
+        EmptyState {
+            objectName: "noDataTxt"
+            anchors.centerIn: parent
+            visible: table.board.state === "Ready" && list.count === 0
+            glyph: "trophy"
+            text: "کسی در این جدول نیست"
+            hint: table.emptyHint
+        }
+        EmptyState {
+            anchors.centerIn: parent
+            visible: table.board.state === "Failed"
+            glyph: "offline"
+            text: "جدول دریافت نشد"
+
+            Button {
+                objectName: "retry-board"
+                anchors.horizontalCenter: parent.horizontalCenter
+                glyph: "refresh"
+                text: "تلاش دوباره"
+                onTapped: table.board.GetLeaderboard()
+            }
+        }
+    }
+    LeaderboardRow {
+        objectName: "playerItem"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Theme.touch
+        visible: managerId !== ""
+        modelData: table.board.playerItem
+    }
+}

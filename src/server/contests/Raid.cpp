@@ -1,0 +1,118 @@
+#include "server/contests/Raid.h"
+
+#include "engine/base/Shuffled.h"
+#include "server/contests/Managers.h"
+
+namespace {
+
+bool IsWithin(int count, int limit)
+{
+    return limit == FootballRaidConfigDto::Unlimited || count < limit;
+}
+
+} // namespace
+
+void Raid::Prepare(Call& call)
+{
+    call.store.ExecuteScript(R"(
+        CREATE TABLE IF NOT EXISTS raids (id INTEGER PRIMARY KEY, waiting_type TEXT UNIQUE, body TEXT NOT NULL)
+    )");
+}
+
+Raid Raid::Load(Call& call, std::int64_t id)
+{
+    return Json::Read<Raid>(call.store.Value<QString>("SELECT body FROM raids WHERE id = ?", id).value());
+}
+
+Raid Raid::Join(Call& call, const FootballRaidConfigDto& terms)
+{
+    Raid raid{.terms = terms, .creatAt = call.now};
+    if (const auto id = call.store.Value<std::int64_t>("SELECT id FROM raids WHERE waiting_type = ?", terms.raidType))
+        raid = Load(call, *id);
+    else
+        raid.id =
+            *call.store.Value<std::int64_t>("INSERT INTO raids VALUES (NULL, ?, '') RETURNING id", terms.raidType);
+
+    raid.Admit(call.Caller().id, false, call.now);
+    for (const std::int64_t rival : Shuffled(Rivals::All(call))) {
+        if (!raid.startAt && !FindBy(raid.entrants, &RaidEntrant::accountId, rival))
+            raid.Admit(rival, true, call.now);
+    }
+    raid.Save(call);
+    return raid;
+}
+
+void Raid::Admit(std::int64_t accountId, bool isRival, DateTime now)
+{
+    entrants.push_back({accountId, isRival, {.loseLimit = terms.loseLimit, .isActive = true}});
+    if (Count(entrants) >= terms.totalTeam)
+        startAt = now;
+}
+
+void Raid::Save(Call& call) const
+{
+    call.store.Execute("UPDATE raids SET body = ?, waiting_type = iif(?, NULL, waiting_type) WHERE id = ?",
+                       Json::Write(*this), startAt.has_value(), id);
+}
+
+std::optional<DateTime> Raid::EndAt() const
+{
+    return startAt ? std::optional(*startAt + TimeSpan::Days(terms.durationDay)) : std::nullopt;
+}
+
+FootballRaidStatusType Raid::Status(DateTime now) const
+{
+    if (!startAt)
+        return FootballRaidStatusType::waiting;
+    return now < *EndAt() ? FootballRaidStatusType::active : FootballRaidStatusType::finished;
+}
+
+FootballRaidPlayersCollectionItem& Raid::RecordOf(const Account& account)
+{
+    return Required(FindBy(entrants, &RaidEntrant::accountId, account.id)).record;
+}
+
+void Raid::CountMatch(FootballRaidPlayersCollectionItem& record, Scoreline match) const
+{
+    if (!record.isActive)
+        return;
+    record.win += match.goalsFor > match.goalsAgainst;
+    record.draw += match.goalsFor == match.goalsAgainst;
+    record.lose += match.goalsFor < match.goalsAgainst;
+    record.goalFor += match.goalsFor;
+    record.goalRecived += match.goalsAgainst;
+    record.isActive =
+        IsWithin(record.win + record.draw + record.lose, terms.playLimit) && IsWithin(record.lose, terms.loseLimit);
+}
+
+FootballRaidCollectionItem Raid::Summary(DateTime now) const
+{
+    return {terms.raidType, QString::number(id), EnumName(Status(now)), Count(entrants), creatAt, startAt, EndAt()};
+}
+
+FootballRaidPlayersCollection Raid::Standings(Call& call) const
+{
+    const QString raidId = QString::number(id);
+    return {Map(entrants, [&](const RaidEntrant& entrant) {
+        FootballRaidPlayersCollectionItem row = entrant.record;
+        if (entrant.isRival && startAt) {
+            for (const Scoreline match : Rivals::Matches(entrant.accountId, raidId, *startAt, *EndAt(), call.now))
+                CountMatch(row, match);
+        }
+        const LeaderboardResponse manager = ListedManager(call, entrant.accountId);
+        row.deviceId = manager.deviceId;
+        row.raidType = terms.raidType;
+        row.raidId = raidId;
+        row.playerName = manager.name;
+        row.playerTeamName = manager.teamName;
+        row.playerTeamId = manager.teamId;
+        return row;
+    })};
+}
+
+const RewardDto* Raid::CallersPrize(Call& call) const
+{
+    const auto sorted = Standings(call).SortedPlayers();
+    const auto own = std::ranges::find(sorted, call.request.deviceId, &FootballRaidPlayersCollectionItem::deviceId);
+    return terms.PrizeOf(static_cast<int>(own - sorted.begin()) + 1);
+}
