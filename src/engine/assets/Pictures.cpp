@@ -23,8 +23,10 @@ QHash<QString, QString> ListFiles()
     std::error_code missingFolder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder().toStdString(), missingFolder)) {
         const QString name = QString::fromStdString(entry.path().native()).mid(folderLength);
-        if (name.endsWith(u".svg") || name.endsWith(u".png"))
-            files.insert(name.left(name.lastIndexOf('.')), name);
+        const QString key = name.left(name.lastIndexOf('.'));
+        // A picture that the build has converted is there in both forms, and the server needs the PNG.
+        if (name.endsWith(u".png") || (name.endsWith(u".svg") && !files.contains(key)))
+            files.insert(key, name);
     }
     return files;
 }
