@@ -68,7 +68,8 @@ protected:
         const int before = DataManager::data->res.gem;
         const QString button = "message-" + letters.at(0).messageId + "/claim";
         Tap(button);
-        SeeNo(button);
+        WaitUntil([&] { return DataManager::data->res.gem != before; }, "the prize");
+        EXPECT_TRUE(server.Refuses("RequestToClaimServerMessage", Json::Write(letters[0].messageId)));
         return DataManager::data->res.gem - before;
     }
 };
@@ -134,8 +135,8 @@ TEST_F(ContestsJourney, AnAwayWinCountsEverywhereAndEachPrizeIsPaidOnce)
 
     Restart();
     Tap("to-Inbox");
-    EXPECT_EQ(ClaimFromInbox("event/"), 120);
-    EXPECT_GT(ClaimFromInbox("league/Iran_Azadegan/Weekly"), 0);
+    EXPECT_EQ(ClaimFromInbox("event-"), 120);
+    EXPECT_GT(ClaimFromInbox("league-Iran_Azadegan-Weekly"), 0);
     PressBack();
     OpenSprint();
     See("آیا مایل به ثبت نام در");

@@ -90,7 +90,7 @@ TEST_F(ContestHandlers, ABoardRanksByScoreAndThenByWhoGotThereFirst)
 
 TEST_F(ContestHandlers, AWeeksWinnerIsKeptPaidOnceAndGivenABadgeThatNoUploadChanges)
 {
-    const QString letter = "league/Iran_Azadegan/Weekly";
+    const QString letter = "league-Iran_Azadegan-Weekly";
     Play(1, 0);
     EXPECT_TRUE(PrizesPosted(letter).empty());
 
@@ -123,7 +123,7 @@ TEST_F(ContestHandlers, AnEventChargesOnceAndCountsOnlyTheMatchesOfItsOwnDays)
     EXPECT_EQ(server.Stored().tournament.at(0).goal, 2);
 
     StartNextWeek();
-    EXPECT_THAT(PrizesPosted("event/"), ElementsAre(next.rewards[0].amount));
+    EXPECT_THAT(PrizesPosted("event-"), ElementsAre(next.rewards[0].amount));
     EXPECT_TRUE(server.Stored().tournament.empty());
 }
 

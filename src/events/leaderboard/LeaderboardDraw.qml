@@ -38,7 +38,7 @@ Panel {
 
                     WebPicture {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        size: 76
+                        size: 68
                         address: prize.modelData.imgUrl
                         fallback: "art/gift"
                     }

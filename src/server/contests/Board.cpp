@@ -25,7 +25,7 @@ Board Board::OfLeague(LeagueType league, LeaderPeriodType period, DateTime momen
 {
     const PeriodTerms& terms = Periods[static_cast<int>(period)];
     const Period span = Period::Around(moment, terms.kind);
-    return {.id = QString("league/%1/%2/%3").arg(EnumName(league), EnumName(period)).arg(span.index),
+    return {.id = QString("league-%1-%2-%3").arg(EnumName(league), EnumName(period)).arg(span.index),
             .title = terms.title + LeagueNameHelper::GetLeagueName(league),
             .start = span.start,
             .end = span.end,
@@ -37,7 +37,7 @@ Board Board::OfLeague(LeagueType league, LeaderPeriodType period, DateTime momen
 
 Board Board::OfEvent(const TournamentDto& tournament)
 {
-    return {.id = "event/" + tournament.tournamentId,
+    return {.id = "event-" + tournament.tournamentId,
             .title = tournament.title,
             .start = {tournament.startDate},
             .end = {tournament.expireDate},
