@@ -13,8 +13,6 @@ Grid {
     property real captionWidth: Math.max(140, 1.3 * size)
     property bool showsCaption: true
     property bool inline: false
-    // Lets a tap on a player's card open his details.
-    property bool opensDetails: false
 
     readonly property string look: reward?.look ?? "None"
     readonly property string caption: {
@@ -65,8 +63,7 @@ Grid {
         PlayerCardController {
             width: slot.size / 1.4
             card: slot.reward?.playerCardController ?? null
-            isPlayer: false
-            opensDetails: slot.opensDetails
+            opensDetails: false
         }
     }
 
