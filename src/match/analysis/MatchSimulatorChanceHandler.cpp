@@ -3,13 +3,11 @@
 #include "core/util/Utilities.h"
 #include "engine/base/Lists.h"
 #include "engine/reflect/EnumParser.h"
-
-#include <span>
+#include "match/FormationStyle.h"
 
 namespace {
 
-// In both, each style beats the next, and the last beats the first.
-enum class FormationStyle { Attack, Defense, Normal };
+/// As with formations, each style beats the next, and the last beats the first.
 enum class TacticStyle { Offensive, Balanced, Defensive };
 
 constexpr int StyleCount = 3;
@@ -53,15 +51,7 @@ constexpr Range TacticChances[] = {
     {-2, 3}, // TikitTaka
 };
 
-FormationStyle StyleOf(FormationType formation)
-{
-    const QString name = EnumName(formation);
-    if (name.endsWith('A'))
-        return FormationStyle::Attack;
-    return name.endsWith('D') ? FormationStyle::Defense : FormationStyle::Normal;
-}
-
-TacticStyle StyleOf(TacticType tactic)
+TacticStyle GetTacticStyle(TacticType tactic)
 {
     if (tactic == TacticType::Bus || tactic == TacticType::Defence)
         return TacticStyle::Defensive;
@@ -78,6 +68,28 @@ int CounterEffect(Style self, Style opponent)
     return (static_cast<int>(self) + 1) % StyleCount == static_cast<int>(opponent) ? 1 : -1;
 }
 
+int FormBaseChance(FormationType formation)
+{
+    const auto [min, max] = FormationChances[static_cast<int>(formation)];
+    return Utilities::Random(min, max);
+}
+
+int BaseTacticChance(TacticType tactic)
+{
+    const auto [min, max] = TacticChances[static_cast<int>(tactic)];
+    return Utilities::Random(min, max);
+}
+
+int FormCounterEffect(FormationType self, FormationType opponent)
+{
+    return CounterEffect(GetFormationStyle(self), GetFormationStyle(opponent));
+}
+
+int BaseCounterEffect(TacticType self, TacticType opponent)
+{
+    return CounterEffect(GetTacticStyle(self), GetTacticStyle(opponent));
+}
+
 bool Suits(FormationStyle style, FormationStyle opponent, int band)
 {
     if (band >= FarAhead)
@@ -89,28 +101,21 @@ bool Suits(FormationStyle style, FormationStyle opponent, int band)
     return opponent == FormationStyle::Normal || style == FormationStyle::Attack;
 }
 
-bool Suits(TacticStyle style, TacticStyle, int band)
+bool Suits(TacticStyle style, int band)
 {
     if (std::abs(band) >= FarAhead)
         return style == (band > 0 ? TacticStyle::Offensive : TacticStyle::Defensive);
     return band == 0 || style != (band > 0 ? TacticStyle::Defensive : TacticStyle::Offensive);
 }
 
-/// The best of the choices that suit the band; equal scores keep the order of the enumeration.
+/// The best first; equal scores keep the order of the enumeration.
 template <class Choice>
-std::vector<Choice> Suggest(Choice opponent, int band, std::span<const Range> chances, int count)
+std::vector<Choice> Best(const std::map<Choice, int>& scores, int count)
 {
-    std::map<Choice, int> scores;
-    std::vector<Choice> suited;
-    for (const Choice choice : EnumValues<Choice>()) {
-        const Range chance = chances[static_cast<int>(choice)];
-        scores[choice] = Utilities::Random(chance.min, chance.max) + CounterEffect(StyleOf(choice), StyleOf(opponent));
-        if (Suits(StyleOf(choice), StyleOf(opponent), band))
-            suited.push_back(choice);
-    }
-    suited = SortedBy(suited, [&](Choice choice) { return -scores[choice]; });
-    suited.resize(std::min(count, Count(suited)));
-    return suited;
+    std::vector<Choice> best = SortedBy(Map(scores, [](const auto& entry) { return entry.first; }),
+                                        [&](Choice choice) { return -scores.at(choice); });
+    best.resize(std::min(count, Count(best)));
+    return best;
 }
 
 } // namespace
@@ -119,14 +124,25 @@ std::vector<FormationType> MatchSimulatorChanceHandler::SuggestCounterFormation(
                                                                                 int playerOverall, int opponentOverall)
 {
     const int band = GetOverallDifferenceAdjustment(playerOverall, opponentOverall);
-    return Suggest(opponentFormation, band, FormationChances, FormationsAdvised);
+    std::map<FormationType, int> scores;
+    for (const FormationType formation : EnumValues<FormationType>()) {
+        if (Suits(GetFormationStyle(formation), GetFormationStyle(opponentFormation), band))
+            scores[formation] = FormBaseChance(formation) + FormCounterEffect(formation, opponentFormation) +
+                                GetTeamChemistryBonus(formation, SuggestTacticForFormation(formation));
+    }
+    return Best(scores, FormationsAdvised);
 }
 
 std::vector<TacticType> MatchSimulatorChanceHandler::SuggestCounterTactic(TacticType opponentTactic, int playerOverall,
                                                                           int opponentOverall)
 {
     const int band = GetOverallDifferenceAdjustment(playerOverall, opponentOverall);
-    return Suggest(opponentTactic, band, TacticChances, TacticsAdvised);
+    std::map<TacticType, int> scores;
+    for (const TacticType tactic : EnumValues<TacticType>()) {
+        if (Suits(GetTacticStyle(tactic), band))
+            scores[tactic] = BaseTacticChance(tactic) + BaseCounterEffect(tactic, opponentTactic);
+    }
+    return Best(scores, TacticsAdvised);
 }
 
 int MatchSimulatorChanceHandler::GetOverallDifferenceAdjustment(int playerOverall, int opponentOverall)

@@ -3,13 +3,12 @@
 #include "club/gameplan/GamePlanSquadManager.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
-#include "engine/reflect/EnumParser.h"
+#include "match/FormationStyle.h"
 
 namespace {
 
 constexpr int ClearAdvantage = 6;
 constexpr int MismatchBonus = 2;
-constexpr int ChemistryBonus = 1;
 
 constexpr float FactorPerPoint = 0.01f;
 constexpr float LowestFactor = 0.4f;
@@ -51,25 +50,13 @@ TacticProfile ProfileOf(TacticType tactic)
     }
 }
 
-/// What goes with the last letter of a formation's name.
-struct Style {
-    char letter;
-    int fewestExtraChances;
-    int mostExtraChances;
-    TacticType fittingTactic;
+struct ExtraChances {
+    int fewest;
+    int most;
 };
 
-constexpr Style Attacking{'A', 2, 5, TacticType::HeavyAttack};
-constexpr Style Defensive{'D', 1, 2, TacticType::Bus};
-constexpr Style Standard{' ', 2, 3, TacticType::ShortPass};
-
-const Style& StyleOf(const CompetitionTeamShell& team)
-{
-    const QString name = EnumName(team.FormationType);
-    if (name.endsWith(Attacking.letter))
-        return Attacking;
-    return name.endsWith(Defensive.letter) ? Defensive : Standard;
-}
+/// In the order of `FormationStyle`.
+constexpr ExtraChances ExtraChancesOfStyle[] = {{2, 5}, {1, 2}, {2, 3}};
 
 /// From 6 at an overall of 46, rising by 24 over 74 points.
 int GetBaseChance(int overall)
@@ -79,9 +66,9 @@ int GetBaseChance(int overall)
 
 int GetBonuses(const CompetitionTeamShell& attacking, const CompetitionTeamShell& defending)
 {
-    const Style& style = StyleOf(attacking);
-    int bonus = attacking.TacticType == style.fittingTactic ? ChemistryBonus : 0;
-    if (&style == &Attacking && &StyleOf(defending) == &Defensive)
+    int bonus = GetTeamChemistryBonus(attacking.FormationType, attacking.TacticType);
+    if (GetFormationStyle(attacking.FormationType) == FormationStyle::Attack &&
+        GetFormationStyle(defending.FormationType) == FormationStyle::Defense)
         bonus += MismatchBonus;
     if (attacking.TacticType == TacticType::HeavyAttack && defending.TacticType == TacticType::Bus)
         bonus += MismatchBonus;
@@ -144,8 +131,7 @@ int ChanceCalculator::GetDifferenceChance(int diff, const CompetitionTeamShell& 
         return 2 + 14 * (std::max(diff, -50) + 50) / 100;
 
     // A clearly stronger team makes as much of it as its formation and tactic allow.
-    const Style& style = StyleOf(attacking);
+    const ExtraChances extra = ExtraChancesOfStyle[static_cast<int>(GetFormationStyle(attacking.FormationType))];
     const int dominance = _random.Next(3, 6);
-    return dominance + _random.Next(style.fewestExtraChances, style.mostExtraChances + 1) +
-           ProfileOf(attacking.TacticType).differenceBonus;
+    return dominance + _random.Next(extra.fewest, extra.most + 1) + ProfileOf(attacking.TacticType).differenceBonus;
 }
