@@ -1,6 +1,7 @@
 #include "club/gameplan/TacticManager.h"
 #include "core/data/DataManager.h"
 #include "match/analysis/AbstractAnalyzeController.h"
+#include "season/LeagueEvents.h"
 #include "season/flow/SeasonManager.h"
 #include "support/Journey.h"
 #include "support/Printers.h"
@@ -89,6 +90,21 @@ TEST_F(AnalysisJourney, WaitingEndsAnAnalysisAndBringsTheNextFreeToken)
     PressBack();
     See("analyze");
     EXPECT_FALSE(Sees("analyze/alert"));
+}
+
+TEST_F(AnalysisJourney, ANewSeasonBeginsWithoutTheAnalysesOfTheLast)
+{
+    OpenAnalysis();
+    Tap("analysis/fixture");
+    Tap("start-analysis");
+    See("finish-analysis");
+
+    const ScheduledMatch match = *SeasonManager::Ins().NextUserMatch();
+    LeagueEvents::OnCompetitionCreated.Raise(match.Competition);
+    Restart();
+    OpenAnalysis();
+    Tap("analysis/fixture");
+    See("start-analysis");
 }
 
 } // namespace

@@ -79,8 +79,28 @@ TEST_F(FacilityHandlers, FinishingAnAnalysisIsPricedFromTheSecondsLeft)
 
     const std::pair<double, int> prices[] = {{150, 2}, {5, 1}, {-1e9, 1}, {299, 4}, {1e300, 5}};
     int gems = Plenty;
-    for (const auto& [secondsLeft, price] : prices)
+    for (const auto& [secondsLeft, price] : prices) {
+        Pay("RequestToStartAanalyze", QString("\"Basic\""));
         EXPECT_EQ(Pay("RequestToForceFinishAanalyze", JobRequest{0, "Basic", secondsLeft}).gem, gems -= price);
+    }
+}
+
+TEST_F(FacilityHandlers, EachAnalysisIsFinishedForGemsOnlyOnce)
+{
+    const auto start = [&] { Pay("RequestToStartAanalyze", QString("\"Basic\"")); };
+    const auto spentOnFinish = [&](double secondsLeft, const QString& level = "Basic") {
+        const int before = server.Stored().res->gem;
+        return before - Pay("RequestToForceFinishAanalyze", JobRequest{0, level, secondsLeft}).gem;
+    };
+    start();
+    server.AdvanceClock(TimeSpan::Minutes(2));
+    start();
+    EXPECT_EQ(spentOnFinish(299, "Advance"), 0);
+    EXPECT_EQ(spentOnFinish(179), 2);
+    EXPECT_EQ(spentOnFinish(179), 0) << "resent while another one runs";
+    server.AdvanceClock(TimeSpan::Minutes(4));
+    EXPECT_EQ(spentOnFinish(59), 1);
+    EXPECT_EQ(spentOnFinish(50), 0) << "tapped again after a lost reply";
 }
 
 TEST_F(FacilityHandlers, TheFreeTokenFollowsTheServersOwnTimer)
@@ -89,6 +109,8 @@ TEST_F(FacilityHandlers, TheFreeTokenFollowsTheServersOwnTimer)
     const JobRequest<std::int64_t> job{99, "", 0};
     server.AdvanceClock(TimeSpan::Days(1));
     EXPECT_EQ(Pay(Name, job).analyze, Plenty + 1);
+    const JobRequest repeat{1, "", (server.Now() + TimeSpan::Minutes(180)).ticks};
+    EXPECT_EQ(Pay(Name, repeat).analyze, Plenty + 1);
     server.AdvanceClock(TimeSpan::Minutes(179));
     EXPECT_TRUE(server.Refuses(Name, job));
     server.AdvanceClock(TimeSpan::Minutes(1));

@@ -20,3 +20,11 @@ void DataManager_AnalyzedMatches::SetTimer(const QString& key, std::int64_t time
         DataManager::Save(true);
     }
 }
+
+void DataManager_AnalyzedMatches::Clear()
+{
+    if (DataManager::data->analyzedMatches.list.Items.empty())
+        return;
+    DataManager::data->analyzedMatches = {};
+    DataManager::Save(true);
+}

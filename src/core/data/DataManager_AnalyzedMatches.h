@@ -12,4 +12,6 @@ public:
     static AnalyzeData* GetAnalyze(const QString& key);
 
     static void SetTimer(const QString& key, std::int64_t time);
+
+    static void Clear();
 };

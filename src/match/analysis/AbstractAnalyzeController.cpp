@@ -50,7 +50,7 @@ Task<> AbstractAnalyzeController::StartAnalyze()
             "شما قبلاً این مسابقه را آنالیز کرده‌اید.");
         co_return;
     }
-    if (!DataManager_Resources::CheckingAnalyzeToken(AnalyzePrices::InitialCost(_analyzeType)))
+    if (!DataManager_Resources::CheckingAnalyzeToken(AnalyzePrices::AnalyzeInitialCost(_analyzeType)))
         co_return;
 
     const ScheduledMatch match = _match;
@@ -89,16 +89,25 @@ const AnalyzeData* AbstractAnalyzeController::Stored() const
 
 void AbstractAnalyzeController::Refresh()
 {
-    _countdown.Stop();
-    view = {.analyzeCost = AnalyzePrices::InitialCost(_analyzeType), .timerTxt = "آنالیز"};
-    view.overallTxt = view.formationTxt = view.tacticTxt = view.suggestedFormation = view.suggestedTactic = "?";
+    ResetAll();
+    if (const AnalyzeData* data = Stored())
+        InitializeTimer(*data);
+}
 
-    const AnalyzeData* data = Stored();
-    if (data && data->timer == Finished)
-        DisplayAnalyzedData(*data);
-    else if (data)
-        _countdown.Start(data->timer, std::bind_front(&AbstractAnalyzeController::AnalyzeTimerHandler, this),
-                         [this, data = *data] { DisplayAnalyzedData(data); });
+void AbstractAnalyzeController::ResetAll()
+{
+    _countdown.Stop();
+    view = {.analyzeCost = AnalyzePrices::AnalyzeInitialCost(_analyzeType), .timerTxt = "آنالیز"};
+    view.overallTxt = view.formationTxt = view.tacticTxt = view.suggestedFormation = view.suggestedTactic = "?";
+}
+
+void AbstractAnalyzeController::InitializeTimer(const AnalyzeData& data)
+{
+    if (data.timer == Finished)
+        DisplayAnalyzedData(data);
+    else
+        _countdown.Start(data.timer, std::bind_front(&AbstractAnalyzeController::AnalyzeTimerHandler, this),
+                         [this, data] { DisplayAnalyzedData(data); });
 }
 
 /// Shows whole seconds only, so the one that has begun is not counted.

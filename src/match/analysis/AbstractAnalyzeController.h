@@ -38,6 +38,8 @@ private:
     QString Key() const { return _match.MatchData->MatchUniqueId(_analyzeType); }
 
     void Refresh();
+    void ResetAll();
+    void InitializeTimer(const AnalyzeData& data);
     void AnalyzeTimerHandler(double secondsLeft);
     void DisplayAnalyzedData(const AnalyzeData& data);
 

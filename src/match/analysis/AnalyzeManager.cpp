@@ -1,12 +1,25 @@
 #include "match/analysis/AnalyzeManager.h"
 
+#include "core/data/DataManager_AnalyzedMatches.h"
 #include "engine/base/Lists.h"
 #include "match/analysis/AbstractAnalyzeController.h"
 #include "season/LeagueEvents.h"
 
+namespace {
+
+/// A new league opens a season, whose fixtures may have the keys of the last one's.
+void ForgetLastSeason(std::shared_ptr<Competition> created)
+{
+    if (created->Type == CompetitionType::League)
+        DataManager_AnalyzedMatches::Clear();
+}
+
+} // namespace
+
 AnalyzeManager::AnalyzeManager()
 {
     Listen(LeagueEvents::OnCalendarUpdated, &AnalyzeManager::Refresh);
+    Listen(LeagueEvents::OnCompetitionCreated, ForgetLastSeason);
 }
 
 void AnalyzeManager::InitializeData(int row)

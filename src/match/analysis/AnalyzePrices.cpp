@@ -2,7 +2,7 @@
 
 #include "core/config/GameValues.h"
 
-int AnalyzePrices::InitialCost(AnalyzeType level)
+int AnalyzePrices::AnalyzeInitialCost(AnalyzeType level)
 {
     const GameValues& values = GameValues::Get();
     const std::array costs{values.basicAnalyzeCost, values.advanceAnalyzeCost, values.proAnalyzeCost};

@@ -6,7 +6,7 @@
 namespace AnalyzePrices {
 
 /// In analysis tokens.
-int InitialCost(AnalyzeType level);
+int AnalyzeInitialCost(AnalyzeType level);
 
 double DurationSeconds();
 

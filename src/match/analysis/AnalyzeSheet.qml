@@ -30,25 +30,7 @@ Sheet {
         visible: !sheet.manager.analyzePanel
         model: sheet.manager.controllers
 
-        delegate: TapArea {
-            id: cell
-
-            required property var modelData
-            required property int index
-
-            objectName: "fixture"
-            width: list.width
-            height: row.implicitHeight
-            pressedScale: 0.99
-            onTapped: sheet.manager.InitializeData(index)
-
-            MatchRowUI {
-                id: row
-
-                anchors.fill: parent
-                match: cell.modelData
-            }
-        }
+        delegate: MatchCalanderControllerAnalyze { width: list.width }
     }
     EmptyState {
         anchors.centerIn: list
