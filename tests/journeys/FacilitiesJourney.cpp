@@ -42,7 +42,10 @@ TEST_F(FacilitiesJourney, ABoughtAndUpgradedStadiumPaysAtTheNextHomeMatch)
     EXPECT_EQ(Coins(), 7000 - 1181);
     Screenshot("stadium-capacity");
     Tap("tab-TicketPrice");
+    Tap("ticket-slider");
     Screenshot("stadium-tickets");
+    Tap("submit-ticket");
+    EXPECT_EQ(DataManager::data->facility.stadium.list.back().ticketPrice, 3);
     const int income = 347 + 2 + 2 + 30;
     EXPECT_EQ(TextOf("income").toInt(), income);
 

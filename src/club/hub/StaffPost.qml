@@ -15,6 +15,7 @@ TapArea {
 
     objectName: "post-" + kind
     Layout.fillWidth: true
+    Layout.preferredWidth: 1
     Layout.fillHeight: true
     pressedScale: 0.98
     Accessible.name: title

@@ -7,6 +7,7 @@
 #include "core/data/DataManager_Resources.h"
 #include "core/data/DataManager_Staff.h"
 #include "engine/tasks/Wait.h"
+#include "engine/text/Markup.h"
 #include "net/requests/Requests.h"
 #include "shell/notices/ConfirmPaymentManager.h"
 #include "shell/notices/LocalNotificationManager.h"
@@ -61,7 +62,7 @@ void StaffDetailsManager::Purchase()
         return;
     const QString question =
         QString("آیا از ثبت قرارداد با <size=36>%1</size> برای <size=38>%2</size> بازی مطمئن هستید؟")
-            .arg(_offer.name_fa, QString::number(_offer.duration));
+            .arg(Markup::Escape(_offer.name_fa), QString::number(_offer.duration));
     ConfirmPaymentManager::Ins().Ask(question, _offer.price, _offer.PriceType(),
                                      [this] { return SendPurchaseRequest(_kind, _offer); });
 }

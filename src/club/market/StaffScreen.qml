@@ -11,22 +11,12 @@ Page {
     title: "بازار کادر فنی"
     tools: FacilityNavigation {}
 
-    TabBar {
+    StaffNavigation {
         id: posts
 
         anchors.left: parent.left
         width: 232
-        vertical: true
-        tabs: [
-            { key: "HeadCoach", text: "سرمربی", picture: "icons/Headcoach" },
-            { key: "TrainingCoach", text: "مربی تمرین", picture: "icons/TrainingCoach" },
-            { key: "Doctor", text: "دکتر تیم", picture: "icons/Doctor" },
-        ]
-        current: Scene.StaffMenuManager.current
-        onPicked: key => {
-            Scene.StaffMenuManager.SwitchTo(key);
-            grid.positionViewAtBeginning();
-        }
+        onPicked: grid.positionViewAtBeginning()
     }
     Label {
         anchors { top: posts.bottom; left: posts.left; right: posts.right; margins: Theme.space }

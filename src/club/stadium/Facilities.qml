@@ -12,6 +12,7 @@ QtObject {
         Sponser: { text: "اسپانسر", about: "اسپانسر برای هر بازی خانگی مبلغ ثابتی سکه می‌پردازد." },
     })
 
+    readonly property int maxLevel: 5
     readonly property var tabs: Object.keys(table).map(key => ({ key, text: table[key].text }))
 
     function picture(menuType) {

@@ -41,18 +41,22 @@ int PointsIn(const std::map<Competition, int>& table, const QString& competition
     return found == table.end() ? 0 : found->second;
 }
 
-std::int64_t FansFrom(const CompetitionStatEntry& entry)
+std::int64_t Match(const CompetitionStatEntry& entry)
 {
-    return FansPerWin * entry.Wins + FansPerDraw * entry.Draws + FansPerLoss * entry.Losses +
-           FanbaseRules::GetPoints(entry.Type, entry.CompetitionId);
+    return FansPerWin * entry.Wins + FansPerDraw * entry.Draws + FansPerLoss * entry.Losses;
+}
+
+std::int64_t Trophy(const CompetitionStatEntry& entry)
+{
+    return FanbaseRules::GetPoints(entry.Type, entry.CompetitionId);
 }
 
 } // namespace
 
 int FanbaseRules::Fanbase(const UserCareerStats& career)
 {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(MinFanbase + Sum(career.Entries, FansFrom), MinFanbase, MaxFanbase));
+    const std::int64_t fans = MinFanbase + Sum(career.Entries, Match) + Sum(career.Entries, Trophy);
+    return static_cast<int>(std::clamp<std::int64_t>(fans, MinFanbase, MaxFanbase));
 }
 
 int FanbaseRules::GetPoints(CompetitionType type, const QString& competitionId)

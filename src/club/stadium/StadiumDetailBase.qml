@@ -47,7 +47,7 @@ ColumnLayout {
                 spacing: Theme.gap
 
                 Repeater {
-                    model: 5
+                    model: Facilities.maxLevel
 
                     Glyph {
                         required property int index

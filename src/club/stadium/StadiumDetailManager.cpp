@@ -10,7 +10,7 @@
 
 namespace {
 
-/// The ticket price has a panel of its own, and no rule reads its level.
+/// The ticket price is not bought: it has a slider on a panel of its own.
 constexpr std::array Upgradable{StadiumMenuType::PitchQuality, StadiumMenuType::Capacity, StadiumMenuType::Parking,
                                 StadiumMenuType::Shop, StadiumMenuType::Sponser};
 

@@ -32,13 +32,10 @@ RowLayout {
     ColumnLayout {
         spacing: Theme.space
 
-        TabBar {
+        StadiumNavigation {
             id: tabBar
 
             Layout.fillWidth: true
-            tabs: Facilities.tabs
-            current: Scene.StadiumMenuManager.current
-            onPicked: key => Scene.StadiumMenuManager.SwitchTo(key)
         }
         Panel {
             Layout.fillWidth: true

@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager_Facility.h"
 #include "core/data/DataManager_Resources.h"
+#include "engine/text/Markup.h"
 #include "net/records/AccountRecords.h"
 #include "net/requests/Requests.h"
 #include "shell/notices/ConfirmPaymentManager.h"
@@ -17,8 +18,9 @@ void StadiumPurchaseManager::TyryToPurchase()
 {
     if (!view.buyPanel || !DataManager_Resources::CheckingCoin(_entry.price))
         return;
-    ConfirmPaymentManager::Ins().Ask("آیا مایل به خریداری ورزشگاه " + _entry.name + " هستی؟", _entry.price,
-                                     ResourceType::Coin, [this, entry = _entry] { return Purchase(entry); });
+    ConfirmPaymentManager::Ins().Ask("آیا مایل به خریداری ورزشگاه " + Markup::Escape(_entry.name) + " هستی؟",
+                                     _entry.price, ResourceType::Coin,
+                                     [this, entry = _entry] { return Purchase(entry); });
 }
 
 void StadiumPurchaseManager::Initialize(const StadiumDataModel& entry)

@@ -19,6 +19,16 @@ const StadiumItem* FindHome(const Stadium& stadiums)
     return FindBy(stadiums.list, &StadiumItem::id, stadiums.current);
 }
 
+int PriceMultiplier(StadiumMenuType facility, int level)
+{
+    return PriceDivisors.at(static_cast<int>(facility)) - std::min(level, StadiumRules::MaxLevel);
+}
+
+float FinalAttendance(const StadiumItem& owned, const StadiumDataModel& stadium, int fanbase)
+{
+    return std::min(FanbaseRules::Attendance(fanbase), StadiumRules::CurrentCapacity(owned, stadium));
+}
+
 float Visitors(float interested, int level)
 {
     return std::min(interested, StadiumRules::AtLevel(interested, level));
@@ -28,7 +38,7 @@ float Visitors(float interested, int level)
 
 int StadiumRules::UpgradePrice(const StadiumDataModel& stadium, StadiumMenuType facility, int level)
 {
-    return stadium.price / (PriceDivisors.at(static_cast<int>(facility)) - std::min(level, MaxLevel));
+    return stadium.price / PriceMultiplier(facility, level);
 }
 
 float StadiumRules::AtLevel(float best, int level)
@@ -49,7 +59,7 @@ float StadiumRules::TicketIncome(const StadiumDataModel& stadium)
 StadiumCrowd StadiumRules::GetCrowd(const StadiumItem& owned, const StadiumDataModel& stadium, int fanbase)
 {
     const float ticket = TicketIncome(stadium);
-    const float spectators = std::min(FanbaseRules::Attendance(fanbase), CurrentCapacity(owned, stadium));
+    const float spectators = FinalAttendance(owned, stadium, fanbase);
     const float cars = Visitors(spectators * ParkingShare, owned.parking);
     const float buyers = Visitors(spectators * ShopShare, owned.shop);
     const StadiumIncome income{

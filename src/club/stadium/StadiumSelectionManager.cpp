@@ -35,6 +35,11 @@ Task<> StadiumSelectionManager::SelectStadium()
 void StadiumSelectionManager::Initialize(const QString& id)
 {
     _id = id;
-    view.selectBtn = !IsHome(id);
-    view.selectTxt = IsHome(id) ? "انتخاب شده" : "انتخاب";
+    UpdateVisual();
+}
+
+void StadiumSelectionManager::UpdateVisual()
+{
+    view.selectBtn = !IsHome(_id);
+    view.selectTxt = IsHome(_id) ? "انتخاب شده" : "انتخاب";
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     void Initialize(const QString& id);
+    void UpdateVisual();
 
     QString _id;
 };

@@ -32,7 +32,7 @@ ColumnLayout {
 
         Picture {
             key: Facilities.picture("TicketPrice")
-            size: 88
+            size: Theme.touch
         }
         Label {
             Layout.fillWidth: true
@@ -45,6 +45,33 @@ ColumnLayout {
             text: panel.ticket.ticketPrice
             size: Theme.title
             color: Theme.gold
+        }
+    }
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: Theme.space
+
+        Label {
+            objectName: "ticket-level"
+            Layout.preferredWidth: 144
+            text: `سطح بلیت: ${panel.ticket.priceSlider}`
+            size: 22
+            bold: true
+        }
+        Slider {
+            readonly property int steps: Facilities.maxLevel - 1
+
+            objectName: "ticket-slider"
+            Layout.fillWidth: true
+            Accessible.name: "سطح بلیت"
+            value: (panel.ticket.priceSlider - 1) / steps
+            onMoved: value => panel.ticket.OnValueChange(1 + Math.round(value * steps))
+        }
+        Button {
+            objectName: "submit-ticket"
+            enabled: panel.ticket.submit
+            text: "ثبت"
+            onTapped: panel.ticket.SubmitTicketPrice()
         }
     }
     Line { text: panel.ticket.impactPercentage }

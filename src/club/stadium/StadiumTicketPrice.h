@@ -8,6 +8,10 @@
 class StadiumTicketPrice : public SceneSingleton<StadiumTicketPrice> {
 public:
     struct View {
+        /// The ticket level, which is kept on the device only and does not change the income.
+        int priceSlider = 1;
+        /// Whether the slider has left the stored level.
+        bool submit = false;
         QString ticketPrice;
         QString impactPercentage;
         QString totalAttendancePerGame;
@@ -20,11 +24,17 @@ public:
 
     StadiumTicketPrice();
 
+    /// The slider was moved.
+    void OnValueChange(int level);
+    void SubmitTicketPrice();
+
 private:
     void Initialize(const StadiumItem& owned, const StadiumDataModel& entry);
+
+    QString _stadiumId;
 };
 
 BOOST_DESCRIBE_STRUCT(StadiumTicketPrice::View, (),
-                      (ticketPrice, impactPercentage, totalAttendancePerGame, totalAttendance, totalParking, totalShop,
-                       income, coin))
-BOOST_DESCRIBE_STRUCT(StadiumTicketPrice, (), ())
+                      (priceSlider, submit, ticketPrice, impactPercentage, totalAttendancePerGame, totalAttendance,
+                       totalParking, totalShop, income, coin))
+BOOST_DESCRIBE_STRUCT(StadiumTicketPrice, (), (OnValueChange, SubmitTicketPrice))

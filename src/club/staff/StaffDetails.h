@@ -30,7 +30,9 @@ struct StaffDetails {
 
     QString TooWeakMessage() const
     {
-        return QString("حداقل قدرت کل مورد نیاز برای امضای قرارداد با این شخص %1 میباشد!").arg(minTeamOverall);
+        return QString(
+                   "حداقل قدرت کل مورد نیاز برای امضای قرارداد با این شخص %1 می‌باشد!")
+            .arg(minTeamOverall);
     }
 };
 
