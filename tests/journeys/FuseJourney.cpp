@@ -1,9 +1,11 @@
 #include "club/fuse/FuseManager.h"
+#include "club/fuse/FuseRecords.h"
 #include "club/fuse/FuseSelectPlayerManager.h"
 #include "club/player/PlayerCardOpenDetails.h"
 #include "club/squad/SquadHandler.h"
 #include "core/data/DataManager.h"
 #include "core/players/BoosterManager.h"
+#include "core/players/PlayersHolder.h"
 #include "core/players/SkillManager.h"
 #include "economy/reveal/PackOpenManager.h"
 #include "server/OwnedCards.h"
@@ -74,6 +76,23 @@ TEST_F(FuseJourney, ThreeCardsWithAStarterBecomeTheRevealedOne)
     EXPECT_TRUE(ClubSteps::HasElevenStarters(squad));
 }
 
+TEST_F(FuseJourney, AFuseWhoseReplyWasLostRevealsTheCardThatTheServerKept)
+{
+    const PlayerRecord material = PlainRecord(PlayerType::Special, 86);
+    Uids copies;
+    LaunchWithClub([&](Account& account) { copies = ClubSteps::Give(account, *material, 3); });
+    Tap("to-Club");
+    Tap("to-Fuse");
+    Fill(copies);
+    const PlayerRecord kept = PlayersHolder::GetPlayerForFuse(PlayerType::Special, 86, 0, {material->id});
+    const FuseRequest lost{.value = {kept->id, copies, "", false, false, "", 0}};
+    ASSERT_FALSE(server.Send("RequestToFusePlayerV3", lost).IsFailure());
+
+    Tap("submit-fuse");
+    See("reveal/continue");
+    EXPECT_EQ(Json::Read<PlayerStruct>(PackOpenManager::Ins().view.cardController.playerData).id, kept->id);
+}
+
 TEST_F(FuseJourney, ABoostLeftOnIsSwitchedOffForLegendaryCards)
 {
     Uids epic;
@@ -130,6 +149,9 @@ TEST_F(FuseJourney, ABoosterInAFusedSlotAndARandomSkillCountAtOnce)
     DoubleTap("submit-fuse");
     Tap("slot-0");
     Screenshot("booster-choices");
+    Tap("about-" + booster.boosterId);
+    See("بوستر  " + booster.name);
+    Tap("add-on/accept");
     Tap("choose-" + booster.boosterId);
     DoubleTap("confirm");
     See("add-on");
@@ -141,7 +163,7 @@ TEST_F(FuseJourney, ABoosterInAFusedSlotAndARandomSkillCountAtOnce)
     Tap("add-on/accept");
     Screenshot("booster-held");
     Tap("choose-" + booster.boosterId);
-    See("از بوستر تکراری نمیتوانید استفاده کنید");
+    See("از بوستر تکراری نمی‌توانید استفاده کنید");
     PressBack();
     Screenshot("boosters", 8);
 
@@ -201,7 +223,7 @@ TEST_F(FuseJourney, ASkillOutsideTheCatalogueIsKeptWithoutItsPanels)
     Tap("tab-boosters");
     Screenshot("boosters-none");
     Tap("slot-notice");
-    See("این بازیکن نمیتواند بوستر داشته باشد!");
+    See("این بازیکن نمی‌تواند بوستر داشته باشد!");
 
     Tap("tab-skills");
     Tap("slot-0");

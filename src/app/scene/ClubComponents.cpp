@@ -1,6 +1,7 @@
 #include "app/scene/GameScene.h"
 
-#include "club/addons/AddOnShop.h"
+#include "club/addons/AddOnRandomManager.h"
+#include "club/addons/AddOnSelectManager.h"
 #include "club/addons/AddOnSuccessPanel.h"
 #include "club/addons/PlayerBoosterManager.h"
 #include "club/addons/PlayerSkillManager.h"
@@ -42,7 +43,12 @@ void AddClubComponents(Scene& scene)
 
     scene.Add<PlayerBoosterManager>();
     scene.Add<PlayerSkillManager>();
-    scene.Add<AddOnShop>();
+    scene.Add<AddBoosterButtonManager>();
+    scene.Add<AddSkillButtonManager>();
+    scene.Add<BoosterRandomManager>();
+    scene.Add<BoosterSelectManager>();
+    scene.Add<SkillRandomManager>();
+    scene.Add<SkillSelectManager>();
     scene.Add<AddOnSuccessPanel>();
 
     scene.Add<AnalyzeManager>();

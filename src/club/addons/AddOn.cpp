@@ -22,9 +22,9 @@ std::vector<AddOn> AsAddOns(const std::vector<Dto>& entries, QString Dto::* id)
 const AddOnKind& AddOnKind::Of(InputStatsType type)
 {
     static const std::array<AddOnKind, 2> kinds{{
-        {InputStatsType::Booster, "بوستر", ResourceType::BoosterRa, ResourceType::BoosterSe, &Player::boosters,
+        {InputStatsType::Booster, BoosterTexts, ResourceType::BoosterRa, ResourceType::BoosterSe, &Player::boosters,
          &PlayerStruct::boosters, &Player::maxBoosterSlot},
-        {InputStatsType::Skill, "اسکیل", ResourceType::SkillRa, ResourceType::SkillSe, &Player::skills,
+        {InputStatsType::Skill, SkillTexts, ResourceType::SkillRa, ResourceType::SkillSe, &Player::skills,
          &PlayerStruct::skills, &Player::maxSkillSlot},
     }};
     return kinds.at(static_cast<int>(type));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club/addons/AddOnTexts.h"
 #include "club/player/StatsViewer.h"
 #include "core/model/ResourceType.h"
 
@@ -18,8 +19,7 @@ struct AddOn {
 /// What tells boosters from skills: their catalogue, their tokens and their place on a card.
 struct AddOnKind {
     InputStatsType type;
-    /// The Persian word for one.
-    QString noun;
+    const AddOnTexts& texts;
     ResourceType randomToken;
     ResourceType chosenToken;
     std::vector<QString> Player::* list;
@@ -42,7 +42,7 @@ struct AddOnKind {
     bool IsInnate(const QString& playerId, const QString& id) const;
 
     int RandomCost() const;
-    QString DuplicateMessage() const { return "از " + noun + " تکراری نمیتوانید استفاده کنید"; }
+    QString TitleOf(const AddOn& addOn) const { return texts.noun + " " + addOn.name; }
 };
 
 inline constexpr char NoSkillSlotMessage[] = "امکان خرید جایگاه اسکیل بیشتر برای این بازیکن وجود ندارد.";

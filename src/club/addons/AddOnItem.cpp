@@ -2,6 +2,7 @@
 
 #include "core/players/PlayerTypeHelper.h"
 #include "engine/assets/Pictures.h"
+#include "engine/base/Lists.h"
 #include "engine/reflect/EnumParser.h"
 
 namespace {
@@ -16,7 +17,14 @@ QString Icon(const AddOnKind& kind, const QString& variant)
 
 AddOnItem AddOnItem::OpenSlot(const AddOnKind& kind)
 {
-    return {.nameTxt = kind.IsBooster() ? "انتخاب نشده" : "+", .color = Qt::gray, .icon = Icon(kind, "open")};
+    return {.nameTxt = kind.texts.openSlotName, .color = Qt::gray, .icon = Icon(kind, "open")};
+}
+
+AddOnItem AddOnItem::InSlot(const AddOnKind& kind, const Player& player, int slot)
+{
+    const std::vector<QString>& ids = player.*kind.list;
+    const std::optional<AddOn> held = HasIndex(ids, slot) ? kind.Find(ids[slot]) : std::nullopt;
+    return held ? Of(kind, *held) : OpenSlot(kind);
 }
 
 AddOnItem AddOnItem::Of(const AddOnKind& kind, const AddOn& addOn)

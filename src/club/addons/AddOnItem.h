@@ -14,5 +14,6 @@ struct AddOnItem {
 
     static AddOnItem Of(const AddOnKind& kind, const AddOn& addOn);
     static AddOnItem OpenSlot(const AddOnKind& kind);
+    static AddOnItem InSlot(const AddOnKind& kind, const Player& player, int slot);
 };
 BOOST_DESCRIBE_STRUCT(AddOnItem, (), (id, nameTxt, color, icon, price, targets))

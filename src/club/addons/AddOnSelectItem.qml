@@ -7,14 +7,14 @@ TapArea {
     id: row
 
     required property var modelData
-    // The ResourceType of its price.
-    required property string token
+    // The AddOnSelectManager that sells it.
+    required property var select
 
     objectName: "choose-" + modelData.id
     height: 76
     pressedScale: 0.98
     Accessible.name: modelData.nameTxt
-    onTapped: Scene.AddOnShop.RequestSe(modelData.id)
+    onTapped: select.RequestSe(modelData.id)
 
     Well { anchors.fill: parent }
     RowLayout {
@@ -45,14 +45,14 @@ TapArea {
             }
         }
         Amount {
-            type: row.token
+            type: row.select.token
             value: row.modelData.price
         }
         IconButton {
             objectName: "about-" + row.modelData.id
             glyph: "info"
             Accessible.name: "جزئیات"
-            onTapped: Scene.AddOnShop.ViewDetails(row.modelData.id)
+            onTapped: row.select.ViewDetails(row.modelData.id)
         }
     }
 }

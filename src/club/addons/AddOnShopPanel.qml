@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Velquarin
 
-// The view of AddOnShop, inside the stats pop-up: the token balances, the random purchase and the choice list.
+// What the stats pop-up sells for its slot: the token balances, the random purchase and the choice list.
 Item {
     id: panel
 
-    readonly property var shop: Scene.AddOnShop
+    // The AddOnRandomManager and the AddOnSelectManager of the slot's kind.
+    required property var random
+    required property var select
 
     RowLayout {
-        id: random
+        id: heading
 
         width: panel.width
         spacing: Theme.gap
@@ -18,24 +20,24 @@ Item {
             objectName: "buy-random"
             Layout.fillWidth: true
             kind: Button.Primary
-            text: panel.shop.noun + " شانسی"
-            priceType: panel.shop.randomToken
-            price: panel.shop.randomCost
-            onTapped: panel.shop.RequestRa()
+            text: panel.random.noun + " شانسی"
+            priceType: panel.random.token
+            price: panel.random.cost
+            onTapped: panel.random.Request()
         }
-        ResourceCounter { type: panel.shop.randomToken }
-        ResourceCounter { type: panel.shop.chosenToken }
+        ResourceCounter { type: panel.random.token }
+        ResourceCounter { type: panel.select.token }
     }
     ScrollList {
         id: choices
 
         anchors.fill: parent
-        anchors.topMargin: random.height + Theme.gap
-        model: panel.shop.items
+        anchors.topMargin: heading.height + Theme.gap
+        model: panel.select.items
 
         delegate: AddOnSelectItem {
             width: choices.width
-            token: panel.shop.chosenToken
+            select: panel.select
         }
     }
 }

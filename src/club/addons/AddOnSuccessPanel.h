@@ -14,7 +14,7 @@ public:
 
     void SuccessPanel(const AddOnKind& kind, const AddOn& data)
     {
-        view = {true, kind.noun + "  " + data.name, AddOnItem::Of(kind, data),
+        view = {true, kind.texts.noun + "  " + data.name, AddOnItem::Of(kind, data),
                 PlayerOverallItemRegular::Of(data.stats)};
     }
 

@@ -9,7 +9,7 @@ TapArea {
     required property var modelData
 
     objectName: "slot-" + modelData.slotId
-    height: modelData.overall === "" ? 80 : 96
+    height: modelData.note === "" ? 80 : 96
     pressedScale: 0.98
     Accessible.name: modelData.addOn.nameTxt
 
@@ -36,7 +36,7 @@ TapArea {
             Label {
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: row.modelData.isUnlocked ? "جایگاه خالی" : row.modelData.overall
+                text: row.modelData.note
                 color: Theme.quiet
                 markup: true
             }

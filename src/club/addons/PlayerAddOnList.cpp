@@ -19,7 +19,8 @@ void PlayerAddOnList::SetPlayer(PlayerPtr player, bool isPlayer)
     const int held = Count((*player).*_kind.list);
     const int limit = (*player).*_kind.maxSlot;
     view = {
-        .title = QString("%1   ) %2/%3 (").arg(_kind.noun).arg(limit).arg(held),
+        .noun = _kind.texts.noun,
+        .title = _kind.texts.sectionTitle.arg(limit).arg(held),
         .addButton = isPlayer && held < limit,
         .noItemText = held == 0 && !isPlayer && limit > 0,
         .notice = limit <= 0,
@@ -36,11 +37,11 @@ void PlayerAddOnList::OpenSlot(int slotId)
     if (!row)
         return;
     if (const std::optional<AddOn> held = _kind.Find(row->addOn.id)) {
-        StatsViewer::Ins().Initialize(_currentPlayer, _kind.type, held->stats, _kind.noun + " " + held->name,
-                                      row->isStatic, _isPlayer, slotId, held->target_positions);
+        StatsViewer::Ins().Initialize(_currentPlayer, _kind.type, held->stats, _kind.TitleOf(*held), row->isStatic,
+                                      _isPlayer, slotId, held->target_positions);
     } else if (_isPlayer) {
-        const QString title = _kind.IsBooster() ? "بوستر انتخاب نشده است!" : " اسکیل انتخاب نشده است!";
-        StatsViewer::Ins().Initialize(_currentPlayer, _kind.type, std::nullopt, title, false, true, slotId, {});
+        StatsViewer::Ins().Initialize(_currentPlayer, _kind.type, std::nullopt, _kind.texts.openSlotTitle, false, true,
+                                      slotId, {});
     }
 }
 
@@ -48,10 +49,9 @@ void PlayerAddOnList::Notice() const
 {
     const int limit = (*_currentPlayer).*_kind.maxSlot;
     if (limit == 0)
-        LocalNotificationManager::Ins().Warning(QString("این بازیکن نمیتواند %1 داشته باشد!").arg(_kind.noun));
+        LocalNotificationManager::Ins().Warning(_kind.texts.noSlots);
     else
-        LocalNotificationManager::Ins().Success(
-            QString("حداکثر تعداد جایگاه %1 این بازیکن %2 میباشد.").arg(_kind.noun).arg(limit));
+        LocalNotificationManager::Ins().Success(_kind.texts.slotLimit.arg(limit));
 }
 
 /// Nothing for an id that the catalogue lacks.
@@ -59,7 +59,9 @@ std::optional<PlayerAddOnItem> PlayerAddOnList::Row(int slotId) const
 {
     const QString& id = ((*_currentPlayer).*_kind.list)[slotId];
     if (id.isEmpty())
-        return PlayerAddOnItem{.slotId = slotId, .isUnlocked = true, .addOn = AddOnItem::OpenSlot(_kind)};
+        return PlayerAddOnItem{.slotId = slotId,
+                               .addOn = AddOnItem::OpenSlot(_kind),
+                               .note = _isPlayer ? _kind.texts.choose : "جایگاه خالی"};
     const std::optional<AddOn> held = _kind.Find(id);
     if (!held)
         return std::nullopt;
@@ -67,6 +69,6 @@ std::optional<PlayerAddOnItem> PlayerAddOnList::Row(int slotId) const
         .slotId = slotId,
         .addOn = AddOnItem::Of(_kind, *held),
         .isStatic = _kind.IsInnate(_currentPlayer->id, id),
-        .overall = _kind.IsBooster() ? BonusText(_currentPlayer->CurrentBoostersOverall(id)) : QString(),
+        .note = _kind.IsBooster() ? BonusText(_currentPlayer->CurrentBoostersOverall(id)) : QString(),
     };
 }

@@ -5,19 +5,18 @@
 /// One booster or skill slot of a card.
 struct PlayerAddOnItem {
     int slotId = 0;
-    /// Whether the slot is open.
-    bool isUnlocked = false;
     AddOnItem addOn;
     /// It came with the card, and cannot be replaced.
     bool isStatic = false;
-    /// What a booster adds to this card's overall, in markup.
-    QString overall;
+    /// In markup: what a booster adds to this card's overall, or that the slot is open.
+    QString note;
 };
 
 /// The booster or the skill section of a card's details.
 class PlayerAddOnList {
 public:
     struct View {
+        QString noun;
         QString title;
         std::vector<PlayerAddOnItem> items;
         bool addButton = false;
@@ -26,8 +25,6 @@ public:
         /// The card can have no slots.
         bool notice = false;
     } view;
-
-    void SetPlayer(PlayerPtr player, bool isPlayer);
 
     /// Opens the stats pop-up for that slot.
     void OpenSlot(int slotId);
@@ -38,14 +35,15 @@ public:
 protected:
     explicit PlayerAddOnList(InputStatsType type) : _kind(AddOnKind::Of(type)) {}
 
-    PlayerPtr _currentPlayer;
+    void SetPlayer(PlayerPtr player, bool isPlayer);
 
 private:
     std::optional<PlayerAddOnItem> Row(int slotId) const;
 
     const AddOnKind& _kind;
+    PlayerPtr _currentPlayer;
     bool _isPlayer = false;
 };
 
-BOOST_DESCRIBE_STRUCT(PlayerAddOnItem, (), (slotId, isUnlocked, addOn, isStatic, overall))
-BOOST_DESCRIBE_STRUCT(PlayerAddOnList::View, (), (title, items, addButton, noItemText, notice))
+BOOST_DESCRIBE_STRUCT(PlayerAddOnItem, (), (slotId, addOn, isStatic, note))
+BOOST_DESCRIBE_STRUCT(PlayerAddOnList::View, (), (noun, title, items, addButton, noItemText, notice))

@@ -8,7 +8,9 @@ ColumnLayout {
 
     // PlayerBoosterManager or PlayerSkillManager.
     required property var list
-    required property string noun
+    // AddBoosterButtonManager or AddSkillButtonManager.
+    required property var addButton
+    readonly property string noun: list.noun
 
     spacing: Theme.gap
 
@@ -40,7 +42,7 @@ ColumnLayout {
             kind: Button.Gold
             glyph: "plus"
             text: `جایگاه ${section.noun} جدید`
-            onTapped: section.list.AddSlot()
+            onTapped: section.addButton.AddSlot()
         }
     }
     TapArea {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "club/addons/AddBoosterButtonManager.h"
 #include "club/addons/PlayerAddOnList.h"
-#include "club/fuse/BoosterFuseManager.h"
 #include "club/player/PlayerDetailsManager.h"
 
 /// The booster slots of the card whose details are showing.
@@ -9,14 +9,14 @@ class PlayerBoosterManager : public SceneSingleton<PlayerBoosterManager>, public
 public:
     PlayerBoosterManager() : PlayerAddOnList(InputStatsType::Booster)
     {
-        Listen(PlayerDetailsManager::OnShowPlayer, std::bind_front(&PlayerAddOnList::SetPlayer, this));
+        Listen(PlayerDetailsManager::OnShowPlayer, &PlayerBoosterManager::SetBooster);
     }
 
-    /// A booster slot is opened only by fusing.
-    void AddSlot()
+private:
+    void SetBooster(PlayerPtr player, bool isPlayer)
     {
-        if (view.addButton)
-            BoosterFuseManager::Ins().SetTargetPlayer(_currentPlayer);
+        SetPlayer(player, isPlayer);
+        AddBoosterButtonManager::Ins().SetTarget(player);
     }
 };
-BOOST_DESCRIBE_STRUCT(PlayerBoosterManager, (), (OpenSlot, Notice, AddSlot))
+BOOST_DESCRIBE_STRUCT(PlayerBoosterManager, (), (OpenSlot, Notice))

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "club/addons/AddSkillButtonManager.h"
 #include "club/addons/PlayerAddOnList.h"
+#include "club/player/PlayerDetailsManager.h"
 
 /// The skill slots of the card whose details are showing.
 class PlayerSkillManager : public SceneSingleton<PlayerSkillManager>, public PlayerAddOnList {
 public:
-    PlayerSkillManager();
+    PlayerSkillManager() : PlayerAddOnList(InputStatsType::Skill)
+    {
+        Listen(PlayerDetailsManager::OnShowPlayer, &PlayerSkillManager::SetSkill);
+    }
 
-    /// Sells one more slot for gems.
-    void AddSlot();
+private:
+    void SetSkill(PlayerPtr player, bool isPlayer)
+    {
+        SetPlayer(player, isPlayer);
+        AddSkillButtonManager::Ins().SetTarget(player);
+    }
 };
-BOOST_DESCRIBE_STRUCT(PlayerSkillManager, (), (OpenSlot, Notice, AddSlot))
+BOOST_DESCRIBE_STRUCT(PlayerSkillManager, (), (OpenSlot, Notice))

@@ -10,18 +10,19 @@ BoosterFuseManager::BoosterFuseManager(BoosterFuseSelectPlayerManager& picker) :
     Listen(picker.OnChange, [this] { view.submitButton = _picker.IsFull(); });
 }
 
-void BoosterFuseManager::SetTargetPlayer(PlayerPtr target)
+void BoosterFuseManager::SetTargetPlayer(const Player& target)
 {
-    view = {true, PlayerCardController::Of(*target), target->CardType(), target->max_overall};
-    _picker.targetMainPlayer = std::move(target);
-    _picker.ResetSlots();
+    view = {true, PlayerCardController::Of(target), target.CardType(), target.max_overall};
+    _picker.Initialize(target.uid);
 }
 
 Task<> BoosterFuseManager::SubmitFuse()
 {
-    const PlayerPtr main = _picker.targetMainPlayer;
+    const PlayerPtr main = _picker.MainPlayer();
     const FuseRules::Cards cards = _picker.Picked();
-    if (!view.panel || !FuseSubmission::MayProceed(FuseRules::WhyNotBooster(DataManager::data->squad, *main, cards)))
+    const QString whyNot = main ? FuseRules::WhyNotBooster(DataManager::data->squad, *main, cards)
+                                : BoosterFuseSelectPlayerManager::NoMainPlayer;
+    if (!view.panel || !FuseSubmission::MayProceed(whyNot))
         co_return;
 
     const BoosterFuseRequest request{main->uid, Map(cards, &Player::uid), main->boosters};

@@ -16,7 +16,7 @@ public:
 
     explicit BoosterFuseManager(BoosterFuseSelectPlayerManager& picker);
 
-    void SetTargetPlayer(PlayerPtr target);
+    void SetTargetPlayer(const Player& target);
     void Close() { view.panel = false; }
     Task<> SubmitFuse();
 

@@ -2,6 +2,7 @@
 
 #include "club/fuse/FuseRecords.h"
 #include "club/fuse/FuseSubmission.h"
+#include "club/squad/SquadHandler.h"
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Resources.h"
@@ -17,6 +18,15 @@ namespace {
 QString ChanceText(const QString& cardType, int percent)
 {
     return QString("بازیکن %1 %2 درصد").arg(PlayerTypeHelper::CardType(cardType)).arg(percent);
+}
+
+/// The record of the card that the squad gains. It is not the one just drawn when the server had already fused these
+/// cards, and its reply was lost.
+PlayerRecord GainedIn(const SquadCollection& squad, PlayerRecord drawn)
+{
+    const PlayerStruct* gained =
+        FindIf(squad.players, [](const PlayerStruct& card) { return !SquadHandler::Find(card.uid); });
+    return gained ? PlayersHolder::FindById(gained->id) : drawn;
 }
 
 } // namespace
@@ -63,7 +73,7 @@ Task<> FuseManager::SubmitFuse()
                                         _boosts.second, result->cardType, overall}};
     using Reply = std::pair<SquadCollection, ResourceCollection>;
     if (const auto reply = co_await RequestToFusePlayerV3::RequestAs<Reply>(Json::Write(request)))
-        co_await Apply(result, reply->first, reply->second);
+        co_await Apply(GainedIn(reply->first, result), reply->first, reply->second);
 }
 
 void FuseManager::Refresh()

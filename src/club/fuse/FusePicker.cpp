@@ -36,10 +36,15 @@ bool FusePicker::IsFull() const
 void FusePicker::SetSlotType(FusSlotType slotType)
 {
     _slotType = slotType;
+    OnOpenPanel();
+}
+
+void FusePicker::OnOpenPanel()
+{
     view.players.clear();
     for (const PlayerPtr& player : SortedBy(DataManager::data->squad.players, WeakestFirst)) {
         const auto* slotted = FindIf(_playersSlot, [&](const auto& entry) { return entry.second == player->uid; });
-        if (IsOffered(*player) && (!slotted || slotted->first == slotType))
+        if (IsOffered(*player) && (!slotted || slotted->first == _slotType))
             view.players.push_back({CardOf(*player), player->IsOnBoard(), slotted != nullptr});
     }
     view.panel = true;

@@ -38,8 +38,8 @@ public:
     bool IsFull() const;
 
     /// Opens the picker for that slot.
-    void SetSlotType(FusSlotType slotType);
-    void OnSelectPlayer(std::int64_t uid);
+    virtual void SetSlotType(FusSlotType slotType);
+    virtual void OnSelectPlayer(std::int64_t uid);
     void OnDeactivePanel() { view.panel = false; }
     void ResetSlots();
 
@@ -52,6 +52,8 @@ protected:
     void Refresh();
 
 private:
+    void OnOpenPanel();
+
     FusSlotType _slotType = FusSlotType::Slot1;
     std::map<FusSlotType, std::int64_t> _playersSlot;
 };

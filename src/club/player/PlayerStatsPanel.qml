@@ -41,14 +41,14 @@ Panel {
             anchors.fill: parent
             visible: tabBar.current === "boosters"
             list: Scene.PlayerBoosterManager
-            noun: "بوستر"
+            addButton: Scene.AddBoosterButtonManager
         }
 
         PlayerAddOnList {
             anchors.fill: parent
             visible: tabBar.current === "skills"
             list: Scene.PlayerSkillManager
-            noun: "اسکیل"
+            addButton: Scene.AddSkillButtonManager
         }
     }
 }

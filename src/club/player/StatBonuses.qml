@@ -57,12 +57,7 @@ ColumnLayout {
         Repeater {
             id: positions
 
-            Chip {
-                required property string modelData
-
-                text: modelData
-                tint: Theme.sky
-            }
+            PlayerPositionTarget {}
         }
     }
 }

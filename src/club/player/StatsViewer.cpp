@@ -1,5 +1,7 @@
 #include "club/player/StatsViewer.h"
 
+#include "club/addons/AddOnRandomManager.h"
+#include "club/addons/AddOnSelectManager.h"
 #include "engine/base/Lists.h"
 #include "engine/reflect/EnumParser.h"
 
@@ -57,6 +59,7 @@ void StatsViewer::Initialize(PlayerPtr player, InputStatsType type, const std::o
     const bool isBooster = type == InputStatsType::Booster;
     const bool canBuy = isPlayer && !isStatic;
     view.titleTxt = title;
+    view.icon = AddOnItem::InSlot(AddOnKind::Of(type), *player, slotId).icon;
     view.items = PlayerOverallItemRegular::Of(stats.value_or(OrderedMap<int>()));
     view.accept = !canBuy;
     view.booster = canBuy && isBooster;
@@ -67,5 +70,12 @@ void StatsViewer::Initialize(PlayerPtr player, InputStatsType type, const std::o
     else if (!targetsPos.empty())
         view.targets = targetsPos;
     view.panel = true;
-    OnSelectSlot.Raise(type, player, slotId);
+
+    if (view.booster) {
+        BoosterSelectManager::Ins().Initialize(*player, slotId);
+        BoosterRandomManager::Ins().Initialize(*player, slotId);
+    } else if (view.skill) {
+        SkillSelectManager::Ins().Initialize(*player, slotId);
+        SkillRandomManager::Ins().Initialize(*player, slotId);
+    }
 }

@@ -17,12 +17,10 @@ struct PlayerOverallItemRegular {
 /// The pop-up that lists what one booster or skill gives, and offers to buy one for its slot.
 class StatsViewer : public SceneSingleton<StatsViewer> {
 public:
-    /// The slot that a purchase from the pop-up would fill.
-    static inline Event<InputStatsType, PlayerPtr, int> OnSelectSlot;
-
     struct View {
         bool panel = false;
         QString titleTxt;
+        QString icon;
         std::vector<PlayerOverallItemRegular> items;
         /// Exactly one of these holds: there is nothing to buy, or a booster, or a skill.
         bool accept = true;
@@ -44,5 +42,5 @@ public:
 };
 
 BOOST_DESCRIBE_STRUCT(PlayerOverallItemRegular, (), (titleTxt, baseOverall))
-BOOST_DESCRIBE_STRUCT(StatsViewer::View, (), (panel, titleTxt, items, accept, booster, skill, targetTxt, targets))
+BOOST_DESCRIBE_STRUCT(StatsViewer::View, (), (panel, titleTxt, icon, items, accept, booster, skill, targetTxt, targets))
 BOOST_DESCRIBE_STRUCT(StatsViewer, (), (Close))

@@ -24,7 +24,7 @@ Dialog {
 
             AddOnEmblem {
                 Layout.alignment: Qt.AlignHCenter
-                icon: Scene.AddOnShop.heldIcon
+                icon: dialog.viewer.icon
             }
 
             StatBonuses {
@@ -39,6 +39,8 @@ Dialog {
             Layout.preferredWidth: 1
             Layout.preferredHeight: 528
             visible: !dialog.viewer.accept
+            random: dialog.viewer.booster ? Scene.BoosterRandomManager : Scene.SkillRandomManager
+            select: dialog.viewer.booster ? Scene.BoosterSelectManager : Scene.SkillSelectManager
         }
     }
 

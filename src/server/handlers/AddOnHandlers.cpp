@@ -22,7 +22,7 @@ public:
           _index(index)
     {
         Require(HasIndex(_ids, index));
-        Require(!kind.IsInnate(_card.id, Held()), kind.noun + " ذاتی بازیکن قابل تعویض نیست.");
+        Require(!kind.IsInnate(_card.id, Held()), kind.texts.noun + " ذاتی بازیکن قابل تعویض نیست.");
     }
 
     const QString& Held() const { return _ids[_index]; }
@@ -57,7 +57,7 @@ QString AddRandom(const AddOnKind& kind, Call& call)
     if (!slot.WasFilledSince(before)) {
         const std::vector<AddOn> pool =
             Filter(kind.All(), [&](const AddOn& addOn) { return addOn.active && !slot.CardHas(addOn.id); });
-        Require(!pool.empty(), kind.DuplicateMessage());
+        Require(!pool.empty(), kind.texts.duplicate);
         slot.Fill(pool[Utilities::Random(0, Count(pool) - 1)].id, kind.randomToken, kind.RandomCost());
     }
     return slot.Reply();
@@ -70,7 +70,7 @@ QString AddChosen(const AddOnKind& kind, Call& call)
     if (!slot.WasFilledSince(before) || slot.Held() != id) {
         const std::vector<AddOn> choices = kind.Choices();
         const AddOn& chosen = Required(FindBy(choices, &AddOn::id, id));
-        Require(!slot.CardHas(id), kind.DuplicateMessage());
+        Require(!slot.CardHas(id), kind.texts.duplicate);
         slot.Fill(id, kind.chosenToken, chosen.price);
     }
     return slot.Reply();

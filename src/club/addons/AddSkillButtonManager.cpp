@@ -1,6 +1,6 @@
-#include "club/addons/PlayerSkillManager.h"
+#include "club/addons/AddSkillButtonManager.h"
 
-#include "club/player/PlayerDetailsManager.h"
+#include "club/addons/AddOn.h"
 #include "club/squad/SquadHandler.h"
 #include "core/data/DataManager_Resources.h"
 #include "core/data/DataManager_Squad.h"
@@ -24,14 +24,9 @@ Task<> BuySlot(std::int64_t uid, std::vector<QString> skills)
 
 } // namespace
 
-PlayerSkillManager::PlayerSkillManager() : PlayerAddOnList(InputStatsType::Skill)
+void AddSkillButtonManager::AddSlot() const
 {
-    Listen(PlayerDetailsManager::OnShowPlayer, std::bind_front(&PlayerAddOnList::SetPlayer, this));
-}
-
-void PlayerSkillManager::AddSlot()
-{
-    if (!view.addButton)
+    if (!_currentPlayer)
         return;
     const std::optional<int> price = SkillSlotPrice(_currentPlayer->SkillSlot());
     if (!price)
