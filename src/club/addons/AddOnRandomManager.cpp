@@ -22,7 +22,7 @@ void AddOnRandomManager::Initialize(const Player& player, int slot)
     view = {_kind.texts.noun, _kind.randomToken, _kind.RandomCost()};
 }
 
-void AddOnRandomManager::Request() const
+void AddOnRandomManager::RequestRa() const
 {
     const PlayerPtr player = SquadHandler::Find(_uid);
     if (!player || !DataManager_Resources::Checking(view.token, view.cost))

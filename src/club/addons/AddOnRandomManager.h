@@ -12,7 +12,7 @@ public:
     } view;
 
     void Initialize(const Player& player, int slot);
-    void Request() const;
+    void RequestRa() const;
 
 protected:
     AddOnRandomManager(InputStatsType type, QString uri) : _kind(AddOnKind::Of(type)), _uri(std::move(uri)) {}
@@ -35,5 +35,5 @@ public:
 };
 
 BOOST_DESCRIBE_STRUCT(AddOnRandomManager::View, (), (noun, token, cost))
-BOOST_DESCRIBE_STRUCT(BoosterRandomManager, (), (Request))
-BOOST_DESCRIBE_STRUCT(SkillRandomManager, (), (Request))
+BOOST_DESCRIBE_STRUCT(BoosterRandomManager, (), (RequestRa))
+BOOST_DESCRIBE_STRUCT(SkillRandomManager, (), (RequestRa))

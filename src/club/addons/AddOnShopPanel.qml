@@ -23,7 +23,7 @@ Item {
             text: panel.random.noun + " شانسی"
             priceType: panel.random.token
             price: panel.random.cost
-            onTapped: panel.random.Request()
+            onTapped: panel.random.RequestRa()
         }
         ResourceCounter { type: panel.random.token }
         ResourceCounter { type: panel.select.token }
