@@ -1,6 +1,6 @@
 #include "server/Reports.h"
 
-#include "core/config/ConfigEntries.h"
+#include "core/config/DailyTasks.h"
 #include "core/util/IranDay.h"
 
 namespace {
@@ -33,9 +33,9 @@ void Reports::StoreTaskProgress(Call& call, const DailyTask& reported)
     const QString today = IranDay::DateOf(call.now);
     std::vector<DailyTaskItem>& stored = call.Caller().dailyTask->tasks;
 
-    for (const TaskModel& task : call.config.task.Entry<std::vector<TaskModel>>("DailyTask")) {
+    for (const TaskModel& task : DailyTasks::Active(call.config)) {
         const DailyTaskItem* report = FindBy(reported.tasks, &DailyTaskItem::taskId, task.id);
-        if (!report || !task.isActive)
+        if (!report)
             continue;
         DailyTaskItem* item = FindBy(stored, &DailyTaskItem::taskId, task.id);
         if (!item)

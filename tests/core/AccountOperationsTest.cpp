@@ -97,6 +97,9 @@ TEST_F(AccountOperations, EachCoolDownRunsForItsOwnMinutes)
 TEST_F(AccountOperations, ATaskCountsWhileActiveAndAgainAfterMidnightInIran)
 {
     using Tasks = DataManager_UserGameplayData;
+    storedConfig.task = {};
+    EXPECT_NO_THROW(Tasks::SetTaskValue("fuse", 1));
+
     storedConfig.task.data["DailyTask"] =
         Json::Write(std::vector<TaskModel>{{.id = "fuse", .maxCount = 2, .isActive = true}, {.id = "goal"}});
     int finished = 0;

@@ -140,7 +140,9 @@ TEST_F(RewardsJourney, StepsOpenDayByDayAndTheVipTrackClosesWithItsPeriod)
     EXPECT_EQ(server.Stored().staff->headCoach.list.GetValue("farhang_golestani"), 10);
     ExpectAccountInStep();
 
+    See("step-4/vip/ready");
     Sleep(TimeSpan::Hours(2));
+    See("step-4/vip/locked");
     Tap("step-4/vip");
     See("اشتراک ویژه شما باید فعال باشد");
     Tap("back");
@@ -154,6 +156,39 @@ TEST_F(RewardsJourney, StepsOpenDayByDayAndTheVipTrackClosesWithItsPeriod)
     Sleep(TimeSpan::Hours(10));
     SeeNo("step-2/free/locked");
     EXPECT_TRUE(CampaignLoader::Ins().view.items[2].activeFirst);
+}
+
+TEST_F(RewardsJourney, AMatchAndAPackAdvanceTheCampaignsAndTheTasks)
+{
+    const auto campaigns = server.Config().campaign.Entries<CampaignDto>();
+    server.AdvanceClock(TimeSpan::Days(1));
+    LaunchWithClub([&](Account& account) {
+        // One campaign waits for the last of three league matches, and the other for three packs.
+        account.campaign->items = {
+            {.campaignId = campaigns.At("1_KickOff").campaignId, .progression = 2, .reward = 2, .conditionTarget = 2},
+            {.campaignId = campaigns.At("3_Monthly").campaignId, .progression = 1, .reward = 1}};
+    });
+    SeeNo("to-Campaign/alert");
+    SeasonSteps::JoinLeague(*this);
+    SeasonSteps::PlayNextMatch(*this);
+    See("to-Campaign/alert");
+    OpenCampaign(0);
+    Tap("step-3/free");
+    See("step-3/free/claimed");
+
+    Tap("to-Home");
+    Tap("to-Pack");
+    Tap("pack-basic/open-one");
+    Tap("confirm");
+    Tap("continue");
+    OpenAccountTab("Task");
+    Screenshot("daily-tasks-scrolled", 9);
+    Tap("task-pack_open");
+    See("ماموریت با موفقیت انجام شد");
+
+    Restart();
+    OpenCampaign(2);
+    EXPECT_EQ(CampaignLoader::Ins().view.conditionTarget, "<color=grey>3</color> / 1");
 }
 
 TEST_F(RewardsJourney, TheInboxGiftIsClaimedOnceAndTheBadgeGoesWithTheLastUnreadMessage)

@@ -1,7 +1,7 @@
 #include "core/data/DataManager_UserGameplayData.h"
 
 #include "core/Hooks.h"
-#include "core/config/ConfigEntries.h"
+#include "core/config/DailyTasks.h"
 #include "core/config/StoredConfig.h"
 #include "core/data/DataManager.h"
 #include "core/util/IranDay.h"
@@ -11,9 +11,9 @@ namespace {
 
 std::optional<TaskModel> FindActiveTask(const QString& key)
 {
-    const auto tasks = storedConfig.task.Entry<std::vector<TaskModel>>("DailyTask");
+    const auto tasks = DailyTasks::Active(storedConfig);
     const TaskModel* task = FindBy(tasks, &TaskModel::id, key);
-    return task && task->isActive ? std::optional(*task) : std::nullopt;
+    return task ? std::optional(*task) : std::nullopt;
 }
 
 DailyTaskItem* FindItem(const QString& key)

@@ -1,15 +1,27 @@
 #include "events/campaign/CampaignItem.h"
 
-CampaignItem CampaignItem::Of(const CampaignDto& campaign, int index, const CampaignCollectionItem& record, bool isVip,
-                              DateTime now)
+CampaignItem CampaignItem::Of(const StepDto& step, int numberOfDay)
 {
-    const StepDto& step = campaign.steps[index];
-    const bool isLocked = campaign.OpeningOfStep(index) > now;
-    return {.numberOfDay = index + 1,
-            .proggressionDone = record.progression > index,
-            .isCurrent = record.progression == index,
-            .activeFirst = isLocked && (index == 0 || campaign.OpeningOfStep(index - 1) <= now),
-            .normal = {RewardItem::Of(step.reward), record.reward > index, isLocked},
-            .vip = {step.reward_vip ? RewardItem::Of(*step.reward_vip) : RewardItem{}, record.rewardVip > index,
-                    isLocked || !isVip}};
+    return {.numberOfDay = numberOfDay,
+            .normal = {RewardItem::Of(step.reward)},
+            .vip = {step.reward_vip ? RewardItem::Of(*step.reward_vip) : RewardItem{}}};
+}
+
+void CampaignItem::ProgressionDone(int progression)
+{
+    proggressionDone = progression >= numberOfDay;
+    isCurrent = progression + 1 == numberOfDay;
+}
+
+void CampaignItem::RefreshRewardState(int reward, int rewardVip)
+{
+    normal.claimed = reward >= numberOfDay;
+    vip.claimed = rewardVip >= numberOfDay;
+}
+
+void CampaignItem::LockPanel(bool isLocked, bool followsOpenStep, bool isVip)
+{
+    activeFirst = isLocked && followsOpenStep;
+    normal.lockPanel = isLocked;
+    vip.lockPanel = isLocked || !isVip;
 }

@@ -24,8 +24,13 @@ struct CampaignItem {
     CampaignRewardSlot normal;
     CampaignRewardSlot vip;
 
-    static CampaignItem Of(const CampaignDto& campaign, int index, const CampaignCollectionItem& record, bool isVip,
-                           DateTime now);
+    static CampaignItem Of(const StepDto& step, int numberOfDay);
+
+    // The arguments count the steps completed, and the rewards claimed on each track.
+    void ProgressionDone(int progression);
+    void RefreshRewardState(int reward, int rewardVip);
+
+    void LockPanel(bool isLocked, bool followsOpenStep, bool isVip);
 };
 
 BOOST_DESCRIBE_STRUCT(CampaignRewardSlot, (), (item, claimed, lockPanel))

@@ -33,7 +33,7 @@ Item {
         objectName: "free"
         anchors.top: parent.top
         slot: item.step.normal
-        onTapped: Scene.CampaignLoader.Claim(item.step.numberOfDay - 1, false)
+        onTapped: Scene.CampaignLoader.ClaimNormal(item.step.numberOfDay - 1)
     }
 
     Stretch {
@@ -71,6 +71,6 @@ Item {
         anchors.bottom: parent.bottom
         slot: item.step.vip
         tint: Qt.darker(Theme.violet, 1.35)
-        onTapped: Scene.CampaignLoader.Claim(item.step.numberOfDay - 1, true)
+        onTapped: Scene.CampaignLoader.ClaimVip(item.step.numberOfDay - 1)
     }
 }

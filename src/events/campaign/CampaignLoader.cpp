@@ -41,6 +41,7 @@ void CampaignLoader::Initialize(const QString& campaignId)
             .campaignLinkTitle = _campaign.campaignLinkTitle};
     _countdown.Start(_campaign, [this](const QString& text) { view.timerTxt = text; });
     Refresh();
+    _vipCountdown.Start(DataManager::data->campaign.viplen, {}, [this] { Refresh(); });
 }
 
 void CampaignLoader::Close()
@@ -48,6 +49,7 @@ void CampaignLoader::Close()
     view.panel = false;
     _countdown.Stop();
     _lockCountdown.Stop();
+    _vipCountdown.Stop();
 }
 
 void CampaignLoader::OpenLink()
@@ -82,6 +84,7 @@ void CampaignLoader::Refresh()
     const CampaignCollectionItem record = _campaign.RecordIn(DataManager::data->campaign);
     ShowCondition(record);
     ShowSteps(record);
+    CountToNextStep();
 }
 
 void CampaignLoader::ShowCondition(const CampaignCollectionItem& record)
@@ -106,9 +109,18 @@ void CampaignLoader::ShowSteps(const CampaignCollectionItem& record)
     const DateTime now = Utilities::GetCurTime();
     view.focus = record.reward;
     view.items.clear();
-    for (int index = 0; index < Count(_campaign.steps); ++index)
-        view.items.push_back(CampaignItem::Of(_campaign, index, record, DataManager::data->campaign.IsVip(now), now));
+    for (int index = 0; index < Count(_campaign.steps); ++index) {
+        CampaignItem item = CampaignItem::Of(_campaign.steps[index], index + 1);
+        item.ProgressionDone(record.progression);
+        item.RefreshRewardState(record.reward, record.rewardVip);
+        item.LockPanel(_campaign.OpeningOfStep(index) > now, index == 0 || !view.items.back().normal.lockPanel,
+                       DataManager::data->campaign.IsVip(now));
+        view.items.push_back(item);
+    }
+}
 
+void CampaignLoader::CountToNextStep()
+{
     _lockCountdown.Stop();
     if (const CampaignItem* next = FindIf(view.items, &CampaignItem::activeFirst)) {
         _lockCountdown.Start(

@@ -33,20 +33,25 @@ public:
     void Close();
     void OpenLink();
 
-    /// Claims the reward of a step, counted from 0, or opens the picker when it offers a choice.
-    Task<> Claim(int rewardIndex, bool isVip);
+    // Each claims the reward of a step, counted from 0, or opens the picker when it offers a choice.
+    Task<> ClaimNormal(int rewardIndex) { return Claim(rewardIndex, false); }
+    Task<> ClaimVip(int rewardIndex) { return Claim(rewardIndex, true); }
 
 private:
+    Task<> Claim(int rewardIndex, bool isVip);
     void Refresh();
     void ShowCondition(const CampaignCollectionItem& record);
     void ShowSteps(const CampaignCollectionItem& record);
+    void CountToNextStep();
 
     CampaignDto _campaign;
     CampaignCountdown _countdown;
     Countdown _lockCountdown;
+    /// Closes the VIP track when the period ends.
+    Countdown _vipCountdown;
 };
 
 BOOST_DESCRIBE_STRUCT(CampaignLoader::View, (),
                       (panel, icon, iconUrl, title, description, hasLink, campaignLinkTitle, timerTxt, nextCondition,
                        conditionTarget, conditionProggression, items, focus, lockTxt))
-BOOST_DESCRIBE_STRUCT(CampaignLoader, (), (Initialize, Close, OpenLink, Claim))
+BOOST_DESCRIBE_STRUCT(CampaignLoader, (), (Initialize, Close, OpenLink, ClaimNormal, ClaimVip))

@@ -10,6 +10,7 @@ ScrollList {
 
     orientation: ListView.Horizontal
     spacing: 0
+    openingIndex: Scene.CampaignLoader.focus
     model: Scene.CampaignLoader.items
 
     delegate: CampaignItem {
@@ -20,12 +21,5 @@ ScrollList {
         step: modelData
         slotHeight: line.slotHeight
         isLast: step.numberOfDay === line.count
-    }
-
-    // After the layout has given the list its size.
-    Timer {
-        interval: 1
-        running: true
-        onTriggered: line.positionViewAtIndex(Math.min(Scene.CampaignLoader.focus, line.count - 1), ListView.Center)
     }
 }

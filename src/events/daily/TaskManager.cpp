@@ -1,5 +1,6 @@
 #include "events/daily/TaskManager.h"
 
+#include "core/config/DailyTasks.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Resources.h"
 #include "core/data/DataManager_UserGameplayData.h"
@@ -33,14 +34,12 @@ TaskItem RowOf(const TaskModel& task)
 TaskManager::TaskManager()
 {
     Listen(DataManager::OnDataReady, &TaskManager::Initialize);
-    Listen(DataManager_UserGameplayData::OnChangeTaskValue, &TaskManager::Redraw);
+    Listen(DataManager_UserGameplayData::OnChangeTaskValue, &TaskManager::ChangeTaskValue);
 }
 
 void TaskManager::Initialize()
 {
-    const auto tasksMaxList =
-        Json::ReadOptional<std::vector<TaskModel>>(ConfigManager::file.task.data.ValueOr("DailyTask", {}));
-    _tasks = Filter(tasksMaxList.value_or(std::vector<TaskModel>{}), &TaskModel::isActive);
+    _tasksMaxList = DailyTasks::Active(ConfigManager::file);
     StartDay();
 }
 
@@ -52,18 +51,27 @@ void TaskManager::StartDay()
             view.timerTxt = "باز شدن قفل ماموریت در:  " + Utilities::ConvertTimeToDay_Semi(seconds);
         },
         [this] { StartDay(); });
-    Redraw();
+    view.list = Map(_tasksMaxList, RowOf);
+    TaskAlertHandler();
 }
 
-void TaskManager::Redraw()
+void TaskManager::ChangeTaskValue(const QString& taskId)
 {
-    view.list = Map(_tasks, RowOf);
-    OnTaskCompelete.Raise(std::ranges::any_of(view.list, &TaskItem::compeleteIcon));
+    if (TaskItem* row = FindBy(view.list, &TaskItem::id, taskId))
+        *row = RowOf(*FindBy(_tasksMaxList, &TaskModel::id, taskId));
+    TaskAlertHandler();
+}
+
+void TaskManager::TaskAlertHandler()
+{
+    const TaskItem* finished = FindIf(view.list, &TaskItem::compeleteIcon);
+    view.focus = finished ? static_cast<int>(finished - view.list.data()) : 0;
+    OnTaskCompelete.Raise(finished != nullptr);
 }
 
 Task<> TaskManager::GetReward(QString taskId)
 {
-    const TaskModel* task = FindBy(_tasks, &TaskModel::id, taskId);
+    const TaskModel* task = FindBy(_tasksMaxList, &TaskModel::id, taskId);
     if (!task)
         co_return;
     if (const TaskItem row = RowOf(*task); row.lockPanel || !row.compeleteIcon) {
@@ -82,7 +90,7 @@ Task<> TaskManager::Done(QString taskId)
 {
     DataManager_UserGameplayData::ResetTaskValue(taskId);
     DataManager_UserGameplayData::MarkClaimedToday(taskId);
-    Redraw();
+    ChangeTaskValue(taskId);
     AnalyticsLogger::Task(taskId);
     LocalNotificationManager::Ins().Success("ماموریت با موفقیت انجام شد و جایزه به حساب شما واریز شد");
     co_await DataManager_Campaign::UpdateCondition(CampaignConditionType::CollectDailyTask, 1);

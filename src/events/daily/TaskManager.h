@@ -26,6 +26,8 @@ public:
 
     struct View {
         std::vector<TaskItem> list;
+        /// The row that the list opens at: the first finished one, which the badge has announced.
+        int focus = 0;
         /// The countdown of the locked rows.
         QString timerTxt;
     } view;
@@ -37,11 +39,12 @@ public:
 private:
     void Initialize();
     void StartDay();
-    void Redraw();
+    void ChangeTaskValue(const QString& taskId);
+    void TaskAlertHandler();
     Task<> Done(QString taskId);
 
-    /// The active ones.
-    std::vector<TaskModel> _tasks;
+    /// The active tasks, each of which has a row.
+    std::vector<TaskModel> _tasksMaxList;
     Countdown _untilMidnight;
 };
 
@@ -51,6 +54,6 @@ struct TaskAlert : AlertBase {
 
 BOOST_DESCRIBE_STRUCT(TaskItem, (),
                       (id, title, reward, rewardIcon, achived, proggressionFill, compeleteIcon, lockPanel))
-BOOST_DESCRIBE_STRUCT(TaskManager::View, (), (list, timerTxt))
+BOOST_DESCRIBE_STRUCT(TaskManager::View, (), (list, focus, timerTxt))
 BOOST_DESCRIBE_STRUCT(TaskManager, (), (GetReward))
 BOOST_DESCRIBE_STRUCT(TaskAlert, (), ())

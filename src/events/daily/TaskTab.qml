@@ -6,6 +6,7 @@ Item {
         id: list
 
         anchors.fill: parent
+        openingIndex: Scene.TaskManager.focus
         model: Scene.TaskManager.list
         delegate: TaskItem { width: list.width }
     }

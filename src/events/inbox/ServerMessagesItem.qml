@@ -66,7 +66,6 @@ Well {
             Label {
                 Layout.fillWidth: true
                 text: row.modelData.date
-                size: 18
                 color: Theme.gold
             }
         }

@@ -15,6 +15,7 @@ Grid {
     property bool inline: false
 
     readonly property string look: reward?.look ?? "None"
+    readonly property var roles: ({ Headcoach: "سرمربی", TrainingCoach: "مربی تمرین", Doctor: "دکتر تیم" })
     readonly property string caption: {
         if (look === "None" || look === "Special")
             return reward?.amount ?? "";
@@ -70,10 +71,25 @@ Grid {
     Component {
         id: badge
 
-        StaffSmallItem {
-            size: slot.size
-            member: slot.reward?.staff ?? null
-            showsName: false
+        Item {
+            width: slot.size
+            height: slot.size + role.height / 2
+
+            StaffSmallItem {
+                size: slot.size
+                member: slot.reward?.staff ?? null
+                showsName: false
+            }
+            Chip {
+                id: role
+
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                text: slot.roles[slot.reward?.rewardType] ?? ""
+                visible: text !== ""
+                size: slot.size > 100 ? Theme.body : Theme.small
+                filled: true
+                tint: Theme.gold
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "core/config/ConfigEntries.h"
+#include "core/config/DailyTasks.h"
 #include "core/util/IranDay.h"
 #include "engine/base/Lists.h"
 #include "net/records/JobRequest.h"
@@ -14,16 +14,11 @@ std::vector<DailyRewardModel> RewardDays(const Call& call)
     return call.config.reward.Entry<std::vector<DailyRewardModel>>("DailyReward");
 }
 
-std::vector<TaskModel> Tasks(const Call& call)
-{
-    return call.config.task.Entry<std::vector<TaskModel>>("DailyTask");
-}
-
 void CheckContent(Call& call)
 {
     for (const DailyRewardModel& day : RewardDays(call))
         EnumParser<ResourceType>::Parse(day.rewardType);
-    for (const TaskModel& task : Tasks(call))
+    for (const TaskModel& task : DailyTasks::Active(call.config))
         EnumParser<ResourceType>::Parse(task.rewardType);
 }
 
@@ -45,7 +40,7 @@ QString ClaimDailyReward(Call& call)
 QString ClaimTask(Call& call)
 {
     const QString taskId = call.Payload<JobRequest<QString>>().value;
-    const std::vector<TaskModel> tasks = Filter(Tasks(call), &TaskModel::isActive);
+    const std::vector<TaskModel> tasks = DailyTasks::Active(call.config);
     const TaskModel& task = Required(FindBy(tasks, &TaskModel::id, taskId));
     Account& account = call.Caller();
     DailyTaskItem& item = Required(FindBy(account.dailyTask->tasks, &DailyTaskItem::taskId, taskId), Unfinished);

@@ -6,10 +6,20 @@ import Velquarin
 ListView {
     id: list
 
+    // The item that is in the middle when the list first appears.
+    property int openingIndex: 0
+
     spacing: Theme.gap
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: -1
 
     ScrollThumb { view: list }
+
+    // After the layout has given the list its size.
+    Timer {
+        interval: 1
+        Component.onCompleted: running = list.openingIndex > 0
+        onTriggered: list.positionViewAtIndex(Math.min(list.openingIndex, list.count - 1), ListView.Center)
+    }
 }
