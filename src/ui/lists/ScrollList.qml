@@ -19,7 +19,10 @@ ListView {
     // After the layout has given the list its size.
     Timer {
         interval: 1
-        Component.onCompleted: running = list.openingIndex > 0
-        onTriggered: list.positionViewAtIndex(Math.min(list.openingIndex, list.count - 1), ListView.Center)
+        running: true
+        onTriggered: {
+            if (list.openingIndex > 0)
+                list.positionViewAtIndex(Math.min(list.openingIndex, list.count - 1), ListView.Center);
+        }
     }
 }
