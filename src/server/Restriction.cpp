@@ -7,9 +7,7 @@ void RestrictAccount(Store& store, const QString& accountId, const QString& unti
         throw Error("The end of a restriction is a day, such as 2030-03-21");
 
     Database::Transaction transaction(store);
-    auto id = store.IdOfDevice(accountId);
-    if (!id)
-        id = store.IdOfPublicId(accountId);
+    const auto id = store.IdOfPublicId(accountId);
     if (!id)
         throw Error("No account has that id");
 

@@ -25,7 +25,8 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     Screenshot("account-profile-swiped", 1);
     EXPECT_EQ(Find("badge-pages")->property("currentPage").toInt(), 1);
     Tap("copy-id");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Platform::DeviceId());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), server.Stored().publicId);
+    EXPECT_FALSE(Sees(Platform::DeviceId()));
 
     Tap("rename-manager");
     Screenshot("account-rename", 8);
@@ -138,7 +139,7 @@ TEST_F(Journey, ARestrictedAccountIsToldUntilWhenAndCanChangeNothing)
 {
     server.Register();
     Store store(server.DataFolder());
-    RestrictAccount(store, server.device, server.Now().ToDate().addDays(3).toString(Qt::ISODate));
+    RestrictAccount(store, server.Stored().publicId, server.Now().ToDate().addDays(3).toString(Qt::ISODate));
     Launch();
     See("پایان زمان محدودیت: 2 روز");
     Screenshot("restricted");

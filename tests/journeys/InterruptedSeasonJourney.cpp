@@ -86,7 +86,7 @@ TEST_F(InterruptedSeason, TheUnfinishedDayOfARestrictedAccountWaitsForTheRestric
 {
     SeasonSteps::StartNextMatch(*this);
     Store store(server.DataFolder());
-    RestrictAccount(store, server.device, server.Now().ToDate().addDays(2).toString(Qt::ISODate));
+    RestrictAccount(store, server.Stored().publicId, server.Now().ToDate().addDays(2).toString(Qt::ISODate));
 
     Restart();
     Wait(3);

@@ -140,6 +140,7 @@ QString Register(Call& call)
     record.squad = SquadCollection{.deviceId = deviceId, .players = StartingCards(squad.players)};
 
     Account& account = call.AccountById(call.store.Create(deviceId, record));
+    account.user->payload = account.publicId; // The id that the profile shows.
     account.invite->inviteCode = IssueInviteCode(call.store, account.id);
     Reports::StoreOveralls(call, {squad.squadOverall, squad.formationOverall});
     call.handlers.OnAccountRead.Raise(call, account);

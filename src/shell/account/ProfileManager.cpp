@@ -6,12 +6,18 @@
 
 ProfileManager::ProfileManager()
 {
-    view.accountId = "<color=white>#</color>" + Utilities::DeviceId();
+    Listen(DataManager::OnReciveUserAccount, &ProfileManager::InitializeAccountId);
     Listen(DataManager::OnReciveProfile, [this](const Profile& profile) { view.profileName = profile.nickname; });
+}
+
+void ProfileManager::InitializeAccountId(const UserCollection& user)
+{
+    _publicId = user.payload;
+    view.accountId = "<color=white>#</color>" + _publicId;
 }
 
 void ProfileManager::CopyId()
 {
-    Utilities::Copy(Utilities::DeviceId());
+    Utilities::Copy(_publicId);
     LocalNotificationManager::Ins().Success("آی دی اکانت شما با موفقیت کپی شد");
 }

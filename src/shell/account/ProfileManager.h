@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneSingleton.h"
 
-/// The manager's name and the account's id.
+struct UserCollection;
+
+/// The manager's name and the account's public id. The device id is never shown: whoever knows it holds the account.
 class ProfileManager : public SceneSingleton<ProfileManager> {
 public:
     struct View {
@@ -13,6 +15,11 @@ public:
     ProfileManager();
 
     void CopyId();
+
+private:
+    void InitializeAccountId(const UserCollection& user);
+
+    QString _publicId;
 };
 
 BOOST_DESCRIBE_STRUCT(ProfileManager::View, (), (profileName, accountId))
