@@ -77,11 +77,20 @@ TEST_F(FacilityHandlers, FinishingAnAnalysisIsPricedFromTheSecondsLeft)
     EXPECT_TRUE(server.Refuses("RequestToStartAanalyze", "\"Free\""));
     EXPECT_EQ(Pay("RequestToStartAanalyze", QString("\"Advance\"")).analyze, Plenty - 2);
 
-    const std::pair<double, int> prices[] = {{150, 2}, {5, 1}, {-1e9, 1}, {299, 4}, {1e300, 5}};
+    // Five minutes cost five gems. The game names the seconds left as it counts them; the server's own count holds.
+    struct Finish {
+        int waited;
+        double named;
+        int price;
+    };
+    const Finish finishes[] = {{150, 150, 2}, {295, 5, 1},    {1, 299, 4},  {0, 292, 4},
+                               {0, 0, 4},     {200, -1e9, 1}, {0, 1e300, 5}};
     int gems = Plenty;
-    for (const auto& [secondsLeft, price] : prices) {
+    for (const auto& [waited, named, price] : finishes) {
         Pay("RequestToStartAanalyze", QString("\"Basic\""));
-        EXPECT_EQ(Pay("RequestToForceFinishAanalyze", JobRequest{0, "Basic", secondsLeft}).gem, gems -= price);
+        server.AdvanceClock(TimeSpan::Seconds(waited));
+        EXPECT_EQ(Pay("RequestToForceFinishAanalyze", JobRequest{0, "Basic", named}).gem, gems -= price)
+            << waited << " s after the start, naming " << named;
     }
 }
 

@@ -25,6 +25,10 @@ namespace {
 /// How far the game's clock and the server's may be apart, a request's journey included.
 constexpr TimeSpan ClockSlack = TimeSpan::Minutes(2);
 
+/// How far the seconds left that the game names for a finish may stray from the server's own count. The game counts
+/// down by whole seconds, so it lags a little; more than this and the server's count sets the price.
+constexpr double FinishSlackSeconds = 10;
+
 AnalysesDocument& Analyses(Call& call)
 {
     AnalysesDocument& analyses = call.Document<AnalysesDocument>();
@@ -44,19 +48,25 @@ QString StartAnalysis(Call& call)
     return Wallet::Reply(call.Caller());
 }
 
-/// Ends the analysis of that level whose time left is nearest to the request's.
+double SecondsLeft(const RunningAnalysis& analysis, DateTime now)
+{
+    return (DateTime{analysis.due} - now).TotalSeconds();
+}
+
+/// Ends the analysis of that level whose time left is nearest to the request's, at the price of its own time left.
 QString FinishAnalysis(Call& call)
 {
     const auto job = call.Payload<JobRequest<double>>();
     const AnalyzeType level = Required(EnumParser<AnalyzeType>::TryParse(job.priceType));
     AnalysesDocument& analyses = Analyses(call);
     const auto meant = std::ranges::min_element(analyses.running, {}, [&](const RunningAnalysis& analysis) {
-        const double secondsLeft = (DateTime{analysis.due} - call.now).TotalSeconds();
-        return std::pair{analysis.level != level, std::abs(secondsLeft - job.value)};
+        return std::pair{analysis.level != level, std::abs(SecondsLeft(analysis, call.now) - job.value)};
     });
 
     if (meant != analyses.running.end() && meant->level == level && call.request.data != analyses.lastFinish) {
-        Wallet::Charge(call.Caller(), ResourceType::Gem, AnalyzePrices::FinishCost(job.value));
+        const double counted = SecondsLeft(*meant, call.now);
+        const double secondsLeft = std::clamp(job.value, counted - FinishSlackSeconds, counted + FinishSlackSeconds);
+        Wallet::Charge(call.Caller(), ResourceType::Gem, AnalyzePrices::FinishCost(secondsLeft));
         analyses.running.erase(meant);
         analyses.lastFinish = call.request.data;
     }
