@@ -51,11 +51,8 @@ TEST_F(AccountHandlers, RegistrationTakesOnlyTheUsersChoicesAndARepeatOverwrites
 TEST_F(AccountHandlers, RegistrationRefusesWhatTheGameNeverSends)
 {
     const QString epic = PlayersHolder::GetRandomPlayers(1, {.playerType = PlayerType::Epic}).at(0)->id;
-    const QString premiumBack =
-        PlayersHolder::GetRandomPlayers(1, {.playerType = PlayerType::Premium, .pos = PlayerPositions::CB,
-                                            .forcePos = true})
-            .at(0)
-            ->id;
+    const PlayerQuery premiumBacks{.playerType = PlayerType::Premium, .pos = PlayerPositions::CB, .forcePos = true};
+    const QString premiumBack = PlayersHolder::GetRandomPlayers(1, premiumBacks).at(0)->id;
     const std::pair<const char*, std::function<void(Record&)>> faults[] = {
         {"a short nickname", [](Record& club) { club.profile->nickname = "او"; }},
         {"a long club name", [](Record& club) { club.team->teamName = QString(500, 'x'); }},
