@@ -70,6 +70,7 @@ TEST_F(AccountHandlers, RegistrationRefusesWhatTheGameNeverSends)
              std::swap(club.squad->players.front().formationPosition, club.squad->players.back().formationPosition);
          }},
         {"a premium centre-back", [&](Record& club) { club.squad->players[2].id = premiumBack; }},
+        {"a striker twice", [](Record& club) { club.squad->players[15].id = club.squad->players[16].id; }},
         {"a wild overall", [](Record& club) { club.squad->formationOverall = 9000; }},
     };
     for (const auto& [what, spoil] : faults) {

@@ -81,8 +81,9 @@ std::vector<PlayerStruct> StartingCards(const std::vector<PlayerStruct>& sent)
     AccountChecks::RequireOwnUids(sent);
 
     std::set<int> places;
+    std::set<QString> ids;
     return Map(sent, [&](const PlayerStruct& choice) {
-        Require(PlayersHolder::HasId(choice.id) && choice.level == 0);
+        Require(PlayersHolder::HasId(choice.id) && ids.insert(choice.id).second && choice.level == 0);
         Require(HasIndex(sent, choice.formationPosition) && places.insert(choice.formationPosition).second);
         const PlayerRecord record = PlayersHolder::FindById(choice.id);
         const InitialePlayer::StartingPlace place = InitialePlayer::PlaceOf(choice.formationPosition);
