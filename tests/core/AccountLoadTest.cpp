@@ -1,3 +1,4 @@
+#include "core/TestCards.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_AnalyzedMatches.h"
 #include "core/data/SaveFile.h"
@@ -112,6 +113,16 @@ TEST_F(AccountLoading, AHalfStoredClubStillStarts)
     reply.squad->players.clear();
     Load();
     EXPECT_THAT(heard, ElementsAre("ready", "squad", "home", "loaded"));
+}
+
+TEST_F(AccountLoading, ADatabaseTooSmallForANewSquadFailsTheLoadAndIsReported)
+{
+    UseCards({TestCard("keeper", "GK", 60), TestCard("back", "CB", 60)});
+    reply.squad.reset();
+    Frames::Await(DataManager::Load(reply));
+
+    EXPECT_THAT(heard, ElementsAre("error"));
+    EXPECT_THAT(server.Payloads("SubmitLogs").join("").toStdString(), HasSubstr("\nLoad Stage: 4\n"));
 }
 
 TEST_F(AccountLoading, RefusedMigrationsLoseNothingAndStillReachHome)

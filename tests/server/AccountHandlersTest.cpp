@@ -51,6 +51,8 @@ TEST_F(AccountHandlers, RegistrationTakesOnlyTheUsersChoicesAndARepeatOverwrites
 TEST_F(AccountHandlers, RegistrationRefusesWhatTheGameNeverSends)
 {
     const QString epic = PlayersHolder::GetRandomPlayers(1, {.playerType = PlayerType::Epic}).at(0)->id;
+    const PlayerQuery premiumBacks{.playerType = PlayerType::Premium, .pos = PlayerPositions::CB, .forcePos = true};
+    const QString premiumBack = PlayersHolder::GetRandomPlayers(1, premiumBacks).at(0)->id;
     const std::pair<const char*, std::function<void(Record&)>> faults[] = {
         {"a short nickname", [](Record& club) { club.profile->nickname = "او"; }},
         {"a long club name", [](Record& club) { club.team->teamName = QString(500, 'x'); }},
@@ -63,6 +65,12 @@ TEST_F(AccountHandlers, RegistrationRefusesWhatTheGameNeverSends)
         {"no uid", [](Record& club) { club.squad->players[3].uid = 0; }},
         {"a shared uid", [](Record& club) { club.squad->players[3].uid = club.squad->players[4].uid; }},
         {"a shared place", [](Record& club) { club.squad->players[3].formationPosition = 0; }},
+        {"a striker in goal",
+         [](Record& club) {
+             std::swap(club.squad->players.front().formationPosition, club.squad->players.back().formationPosition);
+         }},
+        {"a premium centre-back", [&](Record& club) { club.squad->players[2].id = premiumBack; }},
+        {"a striker twice", [](Record& club) { club.squad->players[15].id = club.squad->players[16].id; }},
         {"a wild overall", [](Record& club) { club.squad->formationOverall = 9000; }},
     };
     for (const auto& [what, spoil] : faults) {

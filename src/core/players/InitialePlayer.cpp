@@ -51,3 +51,12 @@ std::vector<PlayerPtr> InitialePlayer::GetRandomFormation()
     }
     return squad;
 }
+
+InitialePlayer::StartingPlace InitialePlayer::PlaceOf(int formationPosition)
+{
+    for (const Group& group : Groups) {
+        if (Contains(group.formationPositions, formationPosition))
+            return {group.position, group.mayBePremium};
+    }
+    throw Error("A new squad has no place " + QString::number(formationPosition));
+}

@@ -73,18 +73,23 @@ GetUserAccountResponseV3 NewAccount(const Call& call)
     return account;
 }
 
-/// Takes only the choice of cards and their places. Their state is that of the database's records.
+/// Takes only the choice of cards and their places, which must be those that the game draws. Their state is that of
+/// the database's records.
 std::vector<PlayerStruct> StartingCards(const std::vector<PlayerStruct>& sent)
 {
     Require(Count(sent) == InitialePlayer::SquadSize);
     AccountChecks::RequireOwnUids(sent);
 
     std::set<int> places;
+    std::set<QString> ids;
     return Map(sent, [&](const PlayerStruct& choice) {
-        Require(PlayersHolder::HasId(choice.id) && choice.level == 0);
+        Require(PlayersHolder::HasId(choice.id) && ids.insert(choice.id).second && choice.level == 0);
         Require(HasIndex(sent, choice.formationPosition) && places.insert(choice.formationPosition).second);
         const PlayerRecord record = PlayersHolder::FindById(choice.id);
-        Require(record->Rarity() <= PlayerType::Premium);
+        const InitialePlayer::StartingPlace place = InitialePlayer::PlaceOf(choice.formationPosition);
+        Require(record->MainPosition() == place.position);
+        Require(record->Rarity() == PlayerType::Standard ||
+                (place.mayBePremium && record->Rarity() == PlayerType::Premium));
 
         PlayerStruct card = record->ToServer();
         card.uid = choice.uid;
