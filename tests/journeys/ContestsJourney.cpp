@@ -1,10 +1,12 @@
 #include "core/data/DataManager.h"
 #include "events/tournament/TournamentDto.h"
+#include "net/requests/LeaderboardRequests.h"
 #include "season/screens/NextMatchPanel.h"
 #include "server/content/Period.h"
 #include "server/contests/Raid.h"
 #include "server/contests/Scoreboard.h"
 #include "shell/pictures/PictureDownloads.h"
+#include "support/FakeServer.h"
 #include "support/Journey.h"
 #include "support/SeasonSteps.h"
 
@@ -185,6 +187,29 @@ TEST_F(ContestsJourney, AnEventGoesFromUpcomingToRunningToEnded)
     Sleep(TimeSpan::Days(7));
     Tap("event/play");
     See("تورنومنت به پایان رسیده است");
+}
+
+TEST_F(ContestsJourney, ABoardThatFailsToArriveIsNotKeptAndNeverShowsTheOneBefore)
+{
+    OpenFromHome("Standing");
+    See("board/manager-row");
+
+    FakeServer line;
+    line.RelayTo(server.Core());
+    line.LoseReplies(GetOfflineLeaderboard::Uri, 100);
+    Tap("tab-Weekly");
+    See("جدول دریافت نشد", 120);
+    SeeNo("board/manager-row");
+    Screenshot("leaderboard-failed", 9);
+
+    line.LoseReplies(GetOfflineLeaderboard::Uri, 0);
+    Tap("retry-board");
+    See("board/manager-row");
+    const auto asked = line.Payloads(GetOfflineLeaderboard::Uri).size();
+    Tap("tab-Monthly");
+    Tap("tab-Weekly");
+    See("board/manager-row");
+    EXPECT_EQ(line.Payloads(GetOfflineLeaderboard::Uri).size(), asked);
 }
 
 TEST_F(ContestsJourney, TheBoardsShowLastPeriodsWinnersAndTheirRules)
