@@ -71,6 +71,10 @@ void FakeServer::Serve(QTcpSocket& socket)
 
     socket.readAll();
     requests.push_back(Json::Read<RequestStruct>(DeflateCompressorWrapper().Decompress(body)));
+    if (_requestsToLose[requests.back().uri]-- > 0) {
+        socket.abort();
+        return;
+    }
     const Reply reply = _relay ? Relay(requests.back()) : NextReply(requests.back().uri);
     if (reply.isSilent)
         return;

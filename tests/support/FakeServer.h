@@ -35,6 +35,8 @@ public:
     void RelayTo(Server& server) { _relay = &server; }
     /// That many of the relayed replies to the request go missing on the way back.
     void LoseReplies(const QString& uri, int count) { _repliesToLose[uri] = count; }
+    /// That many of the requests of that name go missing on the way there: the line drops without a reply.
+    void LoseRequests(const QString& uri, int count) { _requestsToLose[uri] = count; }
 
     /// The payloads that came under a name, oldest first.
     QStringList Payloads(const QString& uri) const;
@@ -51,4 +53,5 @@ private:
     std::map<QString, std::deque<Reply>> _scripts;
     Server* _relay = nullptr;
     std::map<QString, int> _repliesToLose;
+    std::map<QString, int> _requestsToLose;
 };

@@ -4,9 +4,11 @@
 #include "support/Controls.h"
 #include "support/Frames.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -14,6 +16,8 @@ namespace {
 constexpr int FramesPerLook = 6;
 constexpr double SecondsAfterInput = 0.2;
 constexpr int DragSteps = 12;
+constexpr int ImageLoading = 2; // Image.Loading
+constexpr int PicturesMilliseconds = 10'000;
 
 /// Layouts and lists arrange their items just before a frame is drawn; this does so without drawing.
 void Arrange(QQuickItem* item)
@@ -242,9 +246,25 @@ int GameDriver::CountOf(const QString& name)
 void GameDriver::Screenshot(const QString& name, double settleSeconds)
 {
     Wait(settleSeconds);
+    AwaitPictures();
     const QString folder = Platform::ContentFolder() + "/../screens/";
     QDir().mkpath(folder);
     Window().grabWindow().save(folder + name + ".png");
+}
+
+void GameDriver::AwaitPictures()
+{
+    const auto isLoading = [](const QQuickItem* item) {
+        return item->inherits("QQuickImage") && item->property("status").toInt() == ImageLoading;
+    };
+    QDeadlineTimer deadline(PicturesMilliseconds);
+    while (std::ranges::any_of(Controls::Visible(Window().contentItem()), isLoading)) {
+        if (deadline.hasExpired())
+            throw Error("The pictures did not arrive");
+        // Real time only: the game's clock stands still while the pictures are drawn.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, PicturesMilliseconds);
+        QThread::msleep(1);
+    }
 }
 
 GameWindow& GameDriver::Window()

@@ -78,6 +78,8 @@ public:
 
     /// Lets fades end, and saves the window as screens/<name>.png of the build folder.
     void Screenshot(const QString& name, double settleSeconds = 0.5);
+    /// Waits, in real time, until the pictures on the screen have been drawn.
+    void AwaitPictures();
 
     bool IsOpen() const { return _window != nullptr; }
     GameWindow& Window();
