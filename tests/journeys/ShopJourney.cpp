@@ -77,6 +77,7 @@ TEST_F(Journey, ARefusedTransferKeepsItsDialogAndAGrantedOneJoinsTheBench)
     Tap("to-TransferWindows");
     const QString offer = "transfer-1";
     Tap(offer + "/buy");
+    Screenshot("transfer-confirm");
     server.Edit([](Account& account) { account.res->coin = 0; });
     Tap("confirm");
     See("موجودی شما کافی نیست.");
