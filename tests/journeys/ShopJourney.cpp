@@ -92,6 +92,8 @@ TEST_F(Journey, ARefusedTransferKeepsItsDialogAndAGrantedOneJoinsTheBench)
               Json::Write(account.squad->players));
     EXPECT_EQ(DataManager::data->res.coin, account.res->coin);
     EXPECT_LT(account.res->coin, 60'000);
+    PressBack();
+    See("to-TransferWindows");
 }
 
 } // namespace
