@@ -5,6 +5,8 @@
 #include "engine/base/Lists.h"
 #include "support/BuiltContent.h"
 
+#include <limits>
+
 namespace {
 
 int Resale(const Player& player)
@@ -41,6 +43,19 @@ TEST(Prices, EveryPacksAdvertisedChancesAddUpAndCanCome)
         EXPECT_EQ(Sum(EnumValues<PlayerType>(), rate), 100);
         for (const PlayerType rarity : EnumValues<PlayerType>())
             EXPECT_EQ(rate(rarity) > 0, FindBy(pack.players, &PackPlayer::cardType, EnumName(rarity)) != nullptr);
+    }
+}
+
+TEST(Prices, AnOrderTellsEveryPriceApartEvenWhenItsIntegrityValueWraps)
+{
+    using enum PackPriceType;
+    constexpr int Highest = std::numeric_limits<int>::max();
+    const int prices[] = {1, 2, 542'353, 542'354, 1'000'000, Highest - 1, Highest};
+    for (const PackPriceType priceType : {X1, X10}) {
+        std::set<int> values;
+        for (const int price : prices)
+            values.insert(Pack{.price = price, .priceX10 = price}.Order(priceType).price);
+        EXPECT_EQ(values.size(), std::size(prices)) << EnumName(priceType).toStdString();
     }
 }
 

@@ -26,6 +26,7 @@ TEST_F(Journey, OnePackAndATenPackAreRevealedAndKept)
     Screenshot("packs-after-banner", 1);
 
     Tap("pack-legends/open-one");
+    Screenshot("pack-confirm");
     DoubleTap("confirm");
     See("reveal");
     Screenshot("reveal-1-foil", 1.2);

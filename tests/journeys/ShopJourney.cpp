@@ -77,6 +77,7 @@ TEST_F(Journey, ARefusedTransferKeepsItsDialogAndAGrantedOneJoinsTheBench)
     Tap("to-TransferWindows");
     const QString offer = "transfer-1";
     Tap(offer + "/buy");
+    Screenshot("transfer-confirm");
     server.Edit([](Account& account) { account.res->coin = 0; });
     Tap("confirm");
     See("موجودی شما کافی نیست.");
@@ -91,6 +92,8 @@ TEST_F(Journey, ARefusedTransferKeepsItsDialogAndAGrantedOneJoinsTheBench)
               Json::Write(account.squad->players));
     EXPECT_EQ(DataManager::data->res.coin, account.res->coin);
     EXPECT_LT(account.res->coin, 60'000);
+    PressBack();
+    See("to-TransferWindows");
 }
 
 } // namespace
