@@ -22,8 +22,8 @@ void Touch(const QString& path)
         throw Error("Cannot touch " + path);
 }
 
-/// Seconds that ninja takes to bring the programs and the tests up to date.
-double BuildAll(bool useCache)
+/// Seconds that ninja takes to bring the two programs up to date, as `./play` would.
+double BuildPrograms(bool useCache)
 {
     QProcess ninja;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -34,7 +34,7 @@ double BuildAll(bool useCache)
 
     QElapsedTimer timer;
     timer.start();
-    ninja.start("ninja", {"-C", QCoreApplication::applicationDirPath() + "/.."});
+    ninja.start("ninja", {"-C", QCoreApplication::applicationDirPath() + "/..", "velquarin", "velquarin-server"});
     if (!ninja.waitForFinished(BuildTimeoutMs) || ninja.exitStatus() != QProcess::NormalExit || ninja.exitCode() != 0)
         throw Error("The build failed: " + QString::fromUtf8(ninja.readAll()));
     return static_cast<double>(timer.elapsed()) / 1000;
@@ -42,10 +42,10 @@ double BuildAll(bool useCache)
 
 void MeasureRebuild()
 {
-    BuildAll(true);
+    BuildPrograms(true);
     Touch(ComponentSource);
     // Without the cache, because an edit changes what the compiler sees.
-    Budget::Report("rebuild and relink after a component's source changed", BuildAll(false), BudgetSeconds, "s");
+    Budget::Report("rebuild and relink after a component's source changed", BuildPrograms(false), BudgetSeconds, "s");
 }
 
 const Budget rebuild("rebuild", MeasureRebuild);
