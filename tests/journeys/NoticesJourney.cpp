@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.h"
 #include "engine/tasks/Wait.h"
 #include "shell/notices/ConfirmPaymentManager.h"
 #include "shell/notices/LocalNotificationManager.h"
@@ -58,6 +59,23 @@ TEST_F(Journey, ConfirmIgnoresTapsWhileItsPurchaseRunsAndWorksAgainAfterwards)
     Wait(3);
     PressBack();
     SeeNo("confirm");
+}
+
+TEST_F(Journey, AClockThatCannotBeSetAgainAsksToTryAgain)
+{
+    LaunchWithClub();
+    serverProcess.Stop();
+    Sleep(TimeSpan::Minutes(11));
+    Platform::OnApplicationFocus.Raise(true);
+    See("clock-lost");
+    Screenshot("clock-lost", 1);
+
+    // Sooner, the transport would still be sparing the server after five failures.
+    Wait(2);
+    serverProcess.Start();
+    Tap("clock-lost/تلاش دوباره");
+    SeeNo("clock-lost");
+    See("to-Formation");
 }
 
 } // namespace

@@ -88,6 +88,20 @@ TEST_F(Transport, TheConfiguredRetryCountHoldsAndANegativeOneIsNone)
     }
 }
 
+TEST_F(Transport, ACountLoweredDuringAWaitEndsTheRequestWithoutAnotherAttempt)
+{
+    server.Script("Ping", {ServerError});
+    auto waiting = client.SendAsync({.uri = "Ping"});
+    Frames::Pass(0.2);
+    ASSERT_EQ(server.requests.size(), 1u);
+
+    server.Answer("Other", "done");
+    Tune({.maxRetry = -1});
+    Frames::Await(client.SendAsync({.uri = "Other"}));
+    EXPECT_EQ(Frames::Await(std::move(waiting)).error, "درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.");
+    EXPECT_EQ(server.Payloads("Ping").size(), 1);
+}
+
 TEST_F(Transport, TheConfiguredAddressCountsOnlyWhenSecureAndWithoutARetryCount)
 {
     Tune({.finalAddress = "http://127.0.0.1:1"});

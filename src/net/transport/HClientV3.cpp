@@ -9,14 +9,18 @@
 #include "net/PaymentManager.h"
 #include "net/transport/ExponentialBackoff.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float BaseBackoff = 0.6f;
 constexpr float MaxBackoff = 10;
 constexpr int DefaultTimeoutSeconds = 15;
 
-ResponseStruct ErrorResponse(const QString& message)
+ResponseStruct ErrorResponse(QString message)
 {
+    if (message.isEmpty())
+        message = "مشکلی پیش آمده است.";
     Hooks::OnErrorToast.Raise(message);
     return {.code = -1, .error = message};
 }
@@ -38,7 +42,11 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
     ApplyConfiguration();
     CompleteEnvelope(request);
 
-    for (int attempt = 1;; ++attempt) {
+    // The count is read afresh each time round: another request may lower it from the configuration while this one
+    // waits, and then the loop ends without another attempt.
+    int attempt = 0;
+    while (attempt < _maxRetries + 1) {
+        ++attempt;
         if (_circuit.IsOpen())
             co_return GiveUp("مشکلی در ارتباط با سرور وجود دارد. لطفاً لحظاتی بعد دوباره تلاش کنید.");
         if (!Http::IsNetworkReachable())
@@ -56,13 +64,15 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
             co_return GiveUp("ارتباط با سرور برقرار نشد.");
         co_await ExponentialBackoff::Delay(attempt, BaseBackoff, MaxBackoff, ct);
     }
+    co_return GiveUp("درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.");
 }
 
 void HClientV3::ApplyConfiguration()
 {
-    // The configured address counts only while no retry count is configured, and only when it is a secure one.
+    // The configured address counts only while no retry count is configured, and only when it is a secure one. A
+    // negative count would send nothing at all, so it counts as none.
     if (GameValues::Get().maxRetry != 0)
-        _maxRetries = GameValues::Get().maxRetry;
+        _maxRetries = std::max(0, GameValues::Get().maxRetry);
     else
         _baseUrl = GameValues::Get().finalAddress;
     if (!_baseUrl.startsWith("https://"))

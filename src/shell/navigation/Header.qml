@@ -65,6 +65,7 @@ Rectangle {
         IconButton {
             objectName: "to-Settings"
             glyph: "settings"
+            selected: Scene.HeaderManager.current === "Settings"
             Accessible.name: "تنظیمات"
             onTapped: Scene.CanvasManager.SwitchCanvas("Settings")
         }

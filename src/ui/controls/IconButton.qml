@@ -8,6 +8,8 @@ TapArea {
     property alias glyph: symbol.name
     property alias color: symbol.color
     property bool alert: false
+    // Ringed while the screen that it opens is showing.
+    property bool selected: false
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
@@ -18,6 +20,7 @@ TapArea {
         anchors.fill: parent
         anchors.margins: 6
         radius: height / 2
+        highlighted: button.selected
 
         Glyph {
             id: symbol
