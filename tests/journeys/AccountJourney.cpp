@@ -51,6 +51,7 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     Tap("to-Account");
     EXPECT_EQ(TextOf("team-name"), "عقاب‌های جنوب");
     EXPECT_EQ(TextOf("profile-name"), "سرمربی: <color=red>کاوه<img src=x>");
+    EXPECT_FALSE(SeesStyled("<color=red>"));
     Screenshot("account-markup-name");
 }
 
