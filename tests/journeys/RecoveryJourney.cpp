@@ -1,6 +1,7 @@
 #include "core/data/DataManager.h"
 #include "engine/platform/Preferences.h"
 #include "season/flow/SeasonManager.h"
+#include "shell/startup/LoadingPanel.h"
 #include "support/Journey.h"
 #include "support/Outbox.h"
 #include "support/SeasonSteps.h"
@@ -50,6 +51,23 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     Type("code", "000");
     Tap("submit");
     See("کد تایید اشتباه وارد شده است");
+    Sleep(TimeSpan::Minutes(6));
+    Type("code", LastCode(server));
+    Tap("submit");
+    See("کد تایید منقضی شده است. کد جدیدی درخواست کنید.");
+
+    Tap("resend");
+    const QString guessedAt = LastCode(server);
+    for (int guess = 0; guess < 5; ++guess) {
+        Type("code", "000");
+        Tap("submit");
+        WaitUntil([] { return !LoadingPanel::Ins().view.panel; }, "the answer to a guess");
+    }
+    Type("code", guessedAt);
+    Tap("submit");
+    See("تعداد تلاش‌ها بیش از حد مجاز است. کد جدیدی درخواست کنید.");
+
+    Tap("resend");
     Type("code", LastCode(server));
     Screenshot("recovery", 8);
     Tap("submit");
