@@ -1,4 +1,5 @@
 #include "core/data/DataManager.h"
+#include "core/data/DataManager_AnalyzedMatches.h"
 #include "engine/platform/Preferences.h"
 #include "season/flow/SeasonManager.h"
 #include "shell/startup/LoadingPanel.h"
@@ -43,6 +44,7 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     SwitchDevice("second");
     Launch();
     Preferences::SetString("CompetitionCheckDone", "left by another account");
+    DataManager_AnalyzedMatches::Create("left by another account", {});
     Tap("recover-by-phone");
     Tap("submit");
     See("شماره تلفن صحیح وارد نشده است");
@@ -75,6 +77,7 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     SeeNo("loading");
 
     EXPECT_FALSE(Preferences::HasKey("CompetitionCheckDone"));
+    EXPECT_FALSE(DataManager_AnalyzedMatches::GetAnalyze("left by another account"));
     EXPECT_EQ(Progress(), progress);
     SeasonSteps::PlayNextMatch(*this, 1, 0);
     EXPECT_EQ(server.Stored().careerStats->stats.TotalWins(), 2);
