@@ -51,6 +51,7 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     Tap("to-Account");
     EXPECT_EQ(TextOf("team-name"), "عقاب‌های جنوب");
     EXPECT_EQ(TextOf("profile-name"), "سرمربی: <color=red>کاوه<img src=x>");
+    EXPECT_FALSE(SeesStyled("<color=red>"));
     Screenshot("account-markup-name");
 }
 
@@ -72,6 +73,7 @@ TEST_F(Journey, AnAddressIsLockedOnceRegisteredUntilAChangeIsPaidFor)
     EXPECT_FALSE(Find("email-row/change")->property("enabled").toBool());
 
     Tap("email-row/reopen");
+    Screenshot("account-reopen");
     Tap("confirm");
     Tap("email-row/change");
     Type("contact", "kaveh@example.org");
@@ -79,6 +81,14 @@ TEST_F(Journey, AnAddressIsLockedOnceRegisteredUntilAChangeIsPaidFor)
     See("ایمیل شما با موفقیت ثبت شد.");
     EXPECT_EQ(server.Stored().profile->email, "kaveh@example.org");
     EXPECT_LT(DataManager::data->res.gem, gems);
+
+    Tap("recover-by-email");
+    Type("contact", "kaveh@example.org");
+    Tap("submit");
+    See("ایمیل وارد شده روی اکانت فعلی شما ثبت شده است!");
+    Screenshot("recovery-email");
+    PressBack();
+    SeeNo("contact");
 }
 
 TEST_F(Journey, SettingsAreKeptAndTheAccountReopensOnItsLastTab)

@@ -34,6 +34,7 @@ TEST_F(Journey, APublicProfileShowsTheClubAndTakesALikeEveryTwoSeconds)
 
     See("slot-10");
     EXPECT_EQ(TextOf("username"), MarkupName);
+    EXPECT_FALSE(SeesStyled(MarkupName));
     Tap("like");
     See("1 پسند");
     Screenshot("public-profile");

@@ -1,6 +1,8 @@
 #include "core/data/DataManager.h"
+#include "core/data/DataManager_AnalyzedMatches.h"
 #include "engine/platform/Preferences.h"
 #include "season/flow/SeasonManager.h"
+#include "shell/startup/LoadingPanel.h"
 #include "support/Journey.h"
 #include "support/Outbox.h"
 #include "support/SeasonSteps.h"
@@ -42,6 +44,7 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     SwitchDevice("second");
     Launch();
     Preferences::SetString("CompetitionCheckDone", "left by another account");
+    DataManager_AnalyzedMatches::Create("left by another account", {});
     Tap("recover-by-phone");
     Tap("submit");
     See("شماره تلفن صحیح وارد نشده است");
@@ -50,6 +53,23 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     Type("code", "000");
     Tap("submit");
     See("کد تایید اشتباه وارد شده است");
+    Sleep(TimeSpan::Minutes(6));
+    Type("code", LastCode(server));
+    Tap("submit");
+    See("کد تایید منقضی شده است. کد جدیدی درخواست کنید.");
+
+    Tap("resend");
+    const QString guessedAt = LastCode(server);
+    for (int guess = 0; guess < 5; ++guess) {
+        Type("code", "000");
+        Tap("submit");
+        WaitUntil([] { return !LoadingPanel::Ins().view.panel; }, "the answer to a guess");
+    }
+    Type("code", guessedAt);
+    Tap("submit");
+    See("تعداد تلاش‌ها بیش از حد مجاز است. کد جدیدی درخواست کنید.");
+
+    Tap("resend");
     Type("code", LastCode(server));
     Screenshot("recovery", 8);
     Tap("submit");
@@ -57,6 +77,7 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     SeeNo("loading");
 
     EXPECT_FALSE(Preferences::HasKey("CompetitionCheckDone"));
+    EXPECT_FALSE(DataManager_AnalyzedMatches::GetAnalyze("left by another account"));
     EXPECT_EQ(Progress(), progress);
     SeasonSteps::PlayNextMatch(*this, 1, 0);
     EXPECT_EQ(server.Stored().careerStats->stats.TotalWins(), 2);

@@ -86,7 +86,7 @@ TEST_F(ContactHandlers, ACodeWorksOnlyOnItsDeviceInTimeAndOnce)
     EXPECT_FALSE(Accepts(RecoverByEmail, Email, used));
 }
 
-TEST_F(ContactHandlers, GuessingIsCutOffForACodeAndForARecipient)
+TEST_F(ContactHandlers, GuessingIsCutOffForACodeARecipientAndASender)
 {
     ASSERT_TRUE(Accepts(AskByEmail, Email));
     for (int guess = 0; guess < 5; ++guess)
@@ -99,6 +99,11 @@ TEST_F(ContactHandlers, GuessingIsCutOffForACodeAndForARecipient)
     }
     server.AdvanceClock(TimeSpan::Minutes(61));
     EXPECT_TRUE(RecoversWithNewCode(Email));
+
+    server.device = "sender";
+    server.Register();
+    for (int number = 0; number < 6; ++number)
+        EXPECT_EQ(Accepts("RequestToSendSMS", "0912000000" + QString::number(number)), number < 5) << number;
 }
 
 TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)

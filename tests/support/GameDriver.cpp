@@ -222,6 +222,14 @@ bool GameDriver::Sees(const QString& nameOrText)
     return CountOf(nameOrText) > 0 || std::ranges::any_of(Controls::Visible(Window().contentItem()), showsText);
 }
 
+bool GameDriver::SeesStyled(const QString& text)
+{
+    const auto styles = [&](const QQuickItem* item) {
+        return item->property("markup").toBool() && Controls::TextOf(item).contains(text);
+    };
+    return std::ranges::any_of(Controls::Visible(Window().contentItem()), styles);
+}
+
 QString GameDriver::TextOf(const QString& name, int index)
 {
     QQuickItem* control = Find(name, index);

@@ -69,6 +69,8 @@ public:
     void See(const QString& nameOrText, double limitSeconds = 30);
     void SeeNo(const QString& nameOrText, double limitSeconds = 30);
     bool Sees(const QString& nameOrText);
+    /// Whether a label that reads the game's tags contains that text, as no user's name may.
+    bool SeesStyled(const QString& text);
 
     /// The texts of the labels in a control, joined by spaces, with plain digits.
     QString TextOf(const QString& name, int index = 0);

@@ -13,7 +13,8 @@ constexpr int LargestCode = 999'999;
 constexpr TimeSpan Lifetime = TimeSpan::Minutes(5);
 constexpr int TriesForEachCode = 5;
 
-/// Limits the guesses at one account, from however many devices they come.
+/// Limits the guesses at one account, from however many devices they come, and the messages that one device can have
+/// sent to however many recipients.
 constexpr int CodesInWindow = 5;
 constexpr TimeSpan Window = TimeSpan::Hours(1);
 
@@ -53,9 +54,12 @@ void VerificationCodes::CreateTable(Store& store)
 void VerificationCodes::Send(Call& call, CodePurpose purpose, const Contact& contact)
 {
     call.store.Execute("DELETE FROM verification_codes WHERE sent_at < ?", (call.now - Window).ticks);
+    const auto recipientCodes =
+        call.store.Value<int>("SELECT COUNT(*) FROM verification_codes WHERE recipient = ?", contact.value);
+    const auto senderCodes =
+        call.store.Value<int>("SELECT COUNT(*) FROM verification_codes WHERE device_id = ?", call.request.deviceId);
     Require(
-        call.store.Value<int>("SELECT COUNT(*) FROM verification_codes WHERE recipient = ?", contact.value) <
-            CodesInWindow,
+        recipientCodes < CodesInWindow && senderCodes < CodesInWindow,
         "تعداد درخواست‌های کد بیش از حد مجاز است. یک ساعت دیگر تلاش کنید.");
 
     const int code = SecureRandom::NextInt(SmallestCode, LargestCode);

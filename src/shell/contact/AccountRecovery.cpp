@@ -1,6 +1,7 @@
 #include "shell/contact/AccountRecovery.h"
 
 #include "core/data/DataManager.h"
+#include "core/data/DataManager_AnalyzedMatches.h"
 #include "core/util/Utilities.h"
 #include "net/records/CodeProof.h"
 #include "net/requests/Requests.h"
@@ -27,8 +28,10 @@ Task<> AccountRecovery::Verify()
     if (!co_await _terms.verify(Json::Write(CodeProof{.value = {view.input, view.verifyInput}})))
         co_return;
 
-    // A match day that the former account left unsettled must not be played on this one.
+    // What the former account kept on this device only must not pass to this one: neither a match day that it left
+    // unsettled, nor its analyses, whose fixtures can have the keys of this account's.
     UnsettledDay::Clear();
+    DataManager_AnalyzedMatches::Clear();
     Utilities::RestartGame();
 }
 

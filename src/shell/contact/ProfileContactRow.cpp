@@ -19,10 +19,14 @@ void ProfileContactRow::RequestToOpenChange()
 
 void ProfileContactRow::InitializeProfile(const Profile& profile)
 {
-    const QString& value = profile.*_terms.value;
+    InitializeName(profile.*_terms.value, profile.*_terms.canChange);
+}
+
+void ProfileContactRow::InitializeName(const QString& value, bool canChange)
+{
     view.isEmpty = value.isEmpty();
     view.text = view.isEmpty ? "وارد نشده" : value;
-    view.canChange = view.isEmpty || profile.*_terms.canChange;
+    view.canChange = view.isEmpty || canChange;
     view.price = GameValues::Get().reOpenChangeProfileDataCost;
     view.chanceCost = view.canChange ? QString() : _terms.priceNote.arg(view.price);
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void InitializeProfile(const Profile& profile);
+    void InitializeName(const QString& value, bool canChange);
     Task<> Reopen();
 
     Terms _terms;

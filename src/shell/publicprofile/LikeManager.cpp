@@ -27,7 +27,9 @@ Task<> LikeManager::Like()
     }
 
     const QString id = _id;
-    const auto change = co_await RequestToSubmitLike::RequestAs<int>(Json::Write(id));
+    const auto reply = co_await RequestToSubmitLike::RequestJson(Json::Write(id));
+    // A reply that is no count changes nothing, and is not worth a message.
+    const auto change = reply ? Json::TryRead<int>(*reply) : std::nullopt;
     if (!change)
         co_return;
     Preferences::SetString(ResetTimeKey, QString::number((Utilities::GetCurTime() + Pause).ticks));

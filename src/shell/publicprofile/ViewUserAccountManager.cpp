@@ -27,9 +27,8 @@ void ViewUserAccountManager::Initialize(const ViewUserAccountResponse& response,
 
     SetTeam(response.team.teamUniqId, response.team.teamName);
     InitializePlayers(response.squad, response.team);
-    view.formationOverall = response.squad.formationOverall;
-    view.squadOverall = response.squad.squadOverall;
-    view.headcoach = StaffSmallItem::Of(StaffType::HeadCoach, response.currentHeadcoach);
+    SetOverall(response.squad.formationOverall, response.squad.squadOverall);
+    SetHeadcoach(response.currentHeadcoach);
     view.isAi = isAi;
     if (!isAi) {
         LikeManager::Ins().Initialize(response.squad.deviceId, response.likes, response.isLiked);
@@ -53,6 +52,18 @@ void ViewUserAccountManager::InitializePlayers(const SquadCollection& squad, con
         BoardCard::Eleven(Squad::FromServer(squad).OnBoardPlayers(), Formation(formation), {.showSituations = true});
     view.formationType = FormationManager::FormationToPersian(formation);
     view.tacticType = TacticManager::TacticTypeToPersian(team.tacticType);
+}
+
+void ViewUserAccountManager::SetOverall(int formationOverallValue, int squadOverallValue)
+{
+    view.formationOverall = formationOverallValue;
+    view.squadOverall = squadOverallValue;
+}
+
+/// A coach who is not on offer, and the default one, get the frame of the lowest rarity.
+void ViewUserAccountManager::SetHeadcoach(const QString& headcoachId)
+{
+    view.headcoach = StaffSmallItem::Of(StaffType::HeadCoach, headcoachId);
 }
 
 void ViewUserAccountManager::SetAchievements(const ViewUserAccountResponse& response)

@@ -34,6 +34,8 @@ public:
 private:
     void SetTeam(const QString& teamId, const QString& teamNameFa);
     void InitializePlayers(const SquadCollection& squad, const TeamCollection& team);
+    void SetOverall(int formationOverallValue, int squadOverallValue);
+    void SetHeadcoach(const QString& headcoachId);
     void SetAchievements(const ViewUserAccountResponse& response);
 };
 

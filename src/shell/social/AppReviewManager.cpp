@@ -34,12 +34,23 @@ const RatingPage MyketRating{
     "https://myket.ir/app/",
 };
 
+/// In the market's own app when it is there and takes the link, else on the market's web site.
 void Open(RatingPage page)
 {
     const QString packageName = Platform::Setting("package_name", "com.corvanel.velquarin");
     page.intent.link += packageName;
     if (!OtherApps::IsInstalled(page.marketPackage) || !OtherApps::Start(page.intent))
         Utilities::OpenUrl(page.webLink + packageName);
+}
+
+void OpenBazaarRating()
+{
+    Open(BazaarRating);
+}
+
+void OpenMyketRating()
+{
+    Open(MyketRating);
 }
 
 } // namespace
@@ -50,20 +61,34 @@ void AppReviewManager::Start()
         return;
     const int launches = Preferences::GetInt(LAUNCH_COUNT_KEY) + 1;
     Preferences::SetInt(LAUNCH_COUNT_KEY, launches);
-    view.rateDialog = launches % LaunchesBetweenQuestions == 0;
+    if (launches % LaunchesBetweenQuestions == 0)
+        ShowRateDialog();
+}
+
+void AppReviewManager::ShowRateDialog()
+{
+    view.rateDialog = true;
+}
+
+void AppReviewManager::ShowCommentDialog()
+{
+    view = {.commentDialog = true};
 }
 
 void AppReviewManager::OnYesClicked()
 {
     Close();
     Preferences::SetInt(DoneKey, 1);
-    Open(PaymentManager::PayType() == PaymentType::Cafebazaar ? BazaarRating : MyketRating);
+    if (PaymentManager::PayType() == PaymentType::Cafebazaar)
+        OpenBazaarRating();
+    else
+        OpenMyketRating();
 }
 
 void AppReviewManager::OnNoClicked()
 {
     Preferences::SetInt(LAUNCH_COUNT_KEY, 0);
-    view = {.commentDialog = true};
+    ShowCommentDialog();
 }
 
 Task<> AppReviewManager::OnSubmitComment()

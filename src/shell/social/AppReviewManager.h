@@ -19,6 +19,11 @@ public:
     void OnNoClicked();
     Task<> OnSubmitComment();
     void Close() { view = {}; }
+
+private:
+    void ShowRateDialog();
+    /// Opens with an empty field.
+    void ShowCommentDialog();
 };
 
 BOOST_DESCRIBE_STRUCT(AppReviewManager::View, (), (rateDialog, commentDialog, commentInput))
