@@ -98,7 +98,8 @@ Task<> MatchSimulatorVisual::KickOffAsync(std::stop_token token)
 {
     SoundManager::Ins().Whistle();
     co_await systems->matchFlow.KickOffRoutineAsync(CurrentTeam(), token);
-    if (matchEnded)
+    // The clock may have taken over meanwhile: for a break, extra time, the shoot-out or the final whistle.
+    if (currentState != SimulationState::KickOff || isHalftime)
         co_return;
     currentState = SimulationState::OpenPlay;
     MatchControlsUI::Ins().ActivButtons(true);
