@@ -1,6 +1,6 @@
 #include "core/data/DataManager.h"
 #include "engine/platform/Preferences.h"
-#include "match/realtime/LiveScoreSnapshot.h"
+#include "match/realtime/MatchSystems.h"
 #include "season/LeagueEvents.h"
 #include "season/flow/SeasonManager.h"
 #include "season/reference/TeamDataHolder.h"
@@ -50,13 +50,17 @@ TEST_F(InterruptedSeason, AMatchThatWasQuitIsSettledFromItsLastGoalAtTheNextStar
 {
     SeasonSteps::StartNextMatch(*this);
     LiveMatch::SkipIntro(*this);
-    LiveScoreSnapshot::Save({.home = 9, .away = 7, .min = 63});
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    const bool isHome = sim.match->IsPlayerHome();
+    for (const bool byUser : {true, true, true, false, false})
+        sim.systems->matchSimulatorEvents.RecordGoal(byUser == isHome);
+    EXPECT_TRUE(Preferences::HasKey("CompetitionCheckDone"));
 
     Restart();
     See("experience");
     Screenshot("match-resumed", 2);
-    EXPECT_GE(UserMatches().front().MatchData->HomeGoal, 9);
-    EXPECT_GE(UserMatches().front().MatchData->AwayGoal, 7);
+    EXPECT_GE(UserMatches().front().MatchData->PlayerGoal(), 3);
+    EXPECT_GE(UserMatches().front().MatchData->PlayerGoalRecived(), 2);
     ExpectMatchesBooked(1);
 
     Restart();

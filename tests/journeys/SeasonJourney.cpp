@@ -108,8 +108,14 @@ TEST_F(SeasonJourney, TwoWholeSeasonsFinishEveryCompetitionAndPayEachOnce)
         WaitUntil([&] { return Sees("finish") || Sees("experience"); }, "the rewards");
         if (Sees("finish"))
             Screenshot("finish", 1);
-        if (played == 1)
+        if (played == 1) {
             Screenshot("experience-with-coach", 2);
+            // The second match takes the keeper past his first level.
+            const MatchSquadExpItem counted = MatchSquadExpManager::Ins().view.playersList.front();
+            const PlayerPtr keeper = DataManager::data->squad.OnBoardPlayers().front();
+            EXPECT_TRUE(counted.hasLeveledUp);
+            EXPECT_EQ(std::pair(counted.currentLevel, counted.currentXP), std::pair(keeper->level, keeper->xp));
+        }
         SeasonSteps::CloseRewards(*this);
         ASSERT_EQ(server.Stored().staff->trainingCoach.GetCurrentDuration(), std::max(0, 2 - played));
         if (played == 11) {

@@ -20,8 +20,9 @@ void BuyEnergyManager::Open()
 {
     view = {.lowEnergyPanel = true,
             .refillCost = GameValues::Get().energyRefillCost,
-            .totalRefill = DataManager::data->timers.energy.totalRefill,
-            .maxFill = GameValues::Get().maxFillPerDay};
+            .maxFill = QString("<color=grey>محدودیت خرید روزانه</color> <br><size=36>%1/%2")
+                           .arg(GameValues::Get().maxFillPerDay)
+                           .arg(DataManager::data->timers.energy.totalRefill)};
 }
 
 void BuyEnergyManager::BuyEnergy()

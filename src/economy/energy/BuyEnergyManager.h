@@ -10,8 +10,8 @@ public:
     struct View {
         bool lowEnergyPanel = false;
         int refillCost = 0;
-        int totalRefill = 0;
-        int maxFill = 0;
+        /// The daily limit, then the refills bought today.
+        QString maxFill;
     } view;
 
     /// Whether the user has that much energy. The panel opens when not.
@@ -25,5 +25,5 @@ private:
     Task<> Refill();
 };
 
-BOOST_DESCRIBE_STRUCT(BuyEnergyManager::View, (), (lowEnergyPanel, refillCost, totalRefill, maxFill))
+BOOST_DESCRIBE_STRUCT(BuyEnergyManager::View, (), (lowEnergyPanel, refillCost, maxFill))
 BOOST_DESCRIBE_STRUCT(BuyEnergyManager, (), (Open, Close, BuyEnergy))

@@ -42,8 +42,10 @@ Dialog {
     Label {
         objectName: "maxFill"
         Layout.fillWidth: true
-        text: `محدودیت خرید روزانه: ${dialog.refill.totalRefill} از ${dialog.refill.maxFill}`
-        color: Theme.quiet
+        // The limit comes before the count.
+        text: dialog.refill.maxFill.replace(/(\d+)\/(\d+)$/, "$2 از $1")
+        markup: true
+        wrap: true
         align: Label.Center
     }
     Button {

@@ -28,6 +28,7 @@ Well {
             id: lines
 
             columns: 3
+            columnSpacing: Theme.space
 
             Repeater {
                 model: [block.item.first, block.item.second, block.item.third, block.item.fourtoten].filter(Boolean)
@@ -35,7 +36,7 @@ Well {
                 Label {
                     required property string modelData
 
-                    width: content.width / lines.columns
+                    width: (content.width - (lines.columns - 1) * lines.columnSpacing) / lines.columns
                     text: modelData
                     markup: true
                     fit: true
