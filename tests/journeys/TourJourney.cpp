@@ -8,6 +8,8 @@
 #include "support/LiveMatch.h"
 #include "support/SeasonSteps.h"
 
+#include <QQuickItem>
+
 namespace {
 
 /// A new club that has joined a season visits every screen, tab and panel that a user meets, and leaves each by the
@@ -342,7 +344,7 @@ TEST_F(TourJourney, EveryScreenTabAndPanelIsShownAndLeftByTheBackKey)
     Shot("home-after-match");
 }
 
-TEST_F(TourJourney, TheWidestWindowKeepsEveryMainScreenInProportion)
+TEST_F(TourJourney, AWindowOf21By9WidensTheMainScreens)
 {
     constexpr QSize UltraWide(1680, 720);
     LaunchWithClub(GivePlenty);
@@ -350,6 +352,14 @@ TEST_F(TourJourney, TheWidestWindowKeepsEveryMainScreenInProportion)
     NameShotsAs("tour-wide");
     Window().resize(UltraWide);
     Shot("home");
+    // The tiles widen with the window instead of standing in a 16:9 box in its middle.
+    constexpr qreal Margin = 48;
+    const auto sceneBounds = [&](const QString& name) {
+        const QQuickItem* item = Find(name);
+        return item->mapRectToScene(item->boundingRect());
+    };
+    EXPECT_GT(sceneBounds("to-Club").right(), UltraWide.width() - Margin);
+    EXPECT_LT(sceneBounds("to-Pack").left(), Margin);
     for (CanvasType screen : {CanvasType::Compotiton, CanvasType::Formation, CanvasType::Pack, CanvasType::Club,
                               CanvasType::Tournament, CanvasType::Standing}) {
         OpenScreen(screen);
