@@ -68,11 +68,14 @@ protected:
 
     static bool Showing(CanvasType screen) { return CanvasManager::Ins().LasrController() == screen; }
 
-    void OpenScreen(CanvasType screen)
+    /// Taps the control and waits until it has led to that screen.
+    void TapInto(const QString& control, CanvasType screen)
     {
-        Tap("to-" + EnumName(screen));
+        Tap(control);
         WaitUntil([&] { return Showing(screen); }, "the screen " + EnumName(screen));
     }
+
+    void OpenScreen(CanvasType screen) { TapInto("to-" + EnumName(screen), screen); }
 
     void BackTo(CanvasType screen)
     {
@@ -126,8 +129,7 @@ protected:
         Close("club-chooser");
         BackTo(CanvasType::Home);
 
-        Tap("to-Settings");
-        WaitUntil([&] { return Showing(CanvasType::Settings); }, "the settings");
+        OpenScreen(CanvasType::Settings);
         Shot("settings");
         BackTo(CanvasType::Home);
 
@@ -142,8 +144,9 @@ protected:
         OpenScreen(CanvasType::Compotiton);
         Shot("competitions");
         Tap("fixtures");
+        See("fixture-list");
         Shot("fixtures");
-        PressBack();
+        Close("fixture-list");
 
         for (const auto& competition : DataManager_League::ActiveCompetitions())
             VisitCompetition(competition->Id, competition->SubType());
@@ -153,12 +156,13 @@ protected:
         Shot("analysis");
         Tap("analysis/fixture");
         ShotTabs("analysis", {"Basic", "Advance"});
-        PressBack();
+        Close("start-analysis");
         Close("analysis");
 
         Tap("view-opponent");
+        See("confirm");
         Shot("opponent-confirm");
-        PressBack();
+        Close("confirm");
         BackTo(CanvasType::Home);
     }
 
@@ -198,8 +202,7 @@ protected:
         ShotTabs("details", {"stats", "boosters", "skills"});
         Close("details");
 
-        Tap("head-coach");
-        WaitUntil([&] { return Showing(CanvasType::Staff); }, "the staff market");
+        TapInto("head-coach", CanvasType::Staff);
         Shot("staff-from-lineup");
         BackTo(CanvasType::Formation);
         BackTo(CanvasType::Home);
@@ -215,6 +218,7 @@ protected:
         Close("pack-viewer");
 
         Tap("pack-legends/open-one");
+        See("confirm");
         Shot("pack-confirm");
         Tap("confirm");
         See("reveal/continue", 60);
@@ -229,30 +233,31 @@ protected:
         OpenScreen(CanvasType::Club);
         Shot("club");
 
-        Tap("to-Stadium");
-        WaitUntil([&] { return Showing(CanvasType::Stadium); }, "the stadiums");
+        TapInto("to-Stadium", CanvasType::Stadium);
         Shot("stadiums");
         Tap("stadium-Nakhlestan");
+        See("buy-stadium");
         Shot("stadium-buy");
-        PressBack();
+        Close("buy-stadium");
         Tap("stadium-" + StadiumManager::Ins().view.currentStadium.id);
         ShotTabs("stadium", {"PitchQuality", "TicketPrice", "Capacity", "Parking", "Shop", "Sponser"});
-        PressBack();
+        Close("select-stadium");
         BackTo(CanvasType::Club);
 
-        Tap("post-HeadCoach");
-        WaitUntil([&] { return Showing(CanvasType::Staff); }, "the staff market");
+        TapInto("post-HeadCoach", CanvasType::Staff);
         ShotTabs("staff", {"HeadCoach", "TrainingCoach", "Doctor"});
         Tap("staff-" + StaffCatalogue::Doctors.front().id);
+        See("staff-details");
         Shot("staff-details");
-        PressBack();
+        Close("staff-details");
         BackTo(CanvasType::Club);
 
         OpenScreen(CanvasType::Fuse);
         Shot("fuse");
         Tap("Slot1");
+        See("picker");
         Shot("fuse-picker");
-        PressBack();
+        Close("picker");
         BackTo(CanvasType::Club);
         BackTo(CanvasType::Home);
     }
@@ -279,11 +284,13 @@ protected:
         OpenScreen(CanvasType::Standing);
         ShotTabs("leaderboard", {"Weekly", "Monthly", "Lifetime"});
         Tap("choose-league");
+        See("انتخاب لیگ");
         Shot("leaderboard-leagues");
-        PressBack();
+        Close("انتخاب لیگ");
         Tap("rules");
+        See("راهنمای امتیازها");
         Shot("leaderboard-rules");
-        PressBack();
+        Close("راهنمای امتیازها");
         Tap("manager-row");
         See("public-profile");
         ShotTabs("public-profile", {"eleven", "trophies", "badges"});
