@@ -23,4 +23,11 @@ TEST(Markup, KeepsASignWithItsNumberButLeavesScoresAlone)
     EXPECT_EQ(Markup::ToPersian("2-1"), "\u200F۲-۱");
 }
 
+TEST(Markup, WritesADecimalPointTheWayPersianDoesButNotAFullStop)
+{
+    EXPECT_EQ(Markup::ToPersian("0.12 سکه."), "\u200F۰٫۱۲ سکه.");
+    EXPECT_EQ(Markup::ToPersian("-1.5"), "\u200F\u2066-۱٫۵\u2069");
+    EXPECT_EQ(Markup::ToPersianDigits("12,500"), "۱۲,۵۰۰");
+}
+
 } // namespace

@@ -10,6 +10,13 @@ constexpr QChar WordJoiner{0x2060};
 constexpr QChar LeftToRightIsolate{0x2066};
 constexpr QChar PopIsolate{0x2069};
 constexpr char16_t PersianZero = u'۰';
+constexpr QChar PersianDecimalSeparator{0x066B};
+
+/// A full stop between two digits, as in "0.12"; one that ends a sentence stays as it is.
+bool IsDecimalPoint(const QString& text, qsizetype at)
+{
+    return text[at] == u'.' && at > 0 && at + 1 < text.size() && text[at - 1].isDigit() && text[at + 1].isDigit();
+}
 
 /// Each line is a paragraph of its own, so each needs the mark that sets its direction.
 QString Readable(const QString& text)
@@ -66,11 +73,14 @@ QString Markup::ToPersian(const QString& text)
 
 QString Markup::ToPersianDigits(QString text)
 {
-    for (QChar& character : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar& character = text[i];
         if (character >= u'0' && character <= u'9')
             character = QChar(PersianZero + character.digitValue());
         else if (character == u'%')
             character = u'٪';
+        else if (IsDecimalPoint(text, i))
+            character = PersianDecimalSeparator;
     }
     return text;
 }

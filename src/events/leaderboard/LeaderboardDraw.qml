@@ -54,25 +54,41 @@ Panel {
                 }
             }
         }
-        ScrollColumn {
+        Item {
+            id: about
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
-            Label {
-                width: parent.width
-                text: ticket.title
-                bold: true
-                fit: true
-                align: Label.Center
+            FontMetrics {
+                id: aboutLine
+
+                font.pixelSize: Theme.small
             }
-            Label {
+            ScrollColumn {
                 width: parent.width
-                text: ticket.desc
-                size: Theme.small
-                color: Theme.quiet
-                wrap: true
-                align: Label.Center
+                // Whole lines only: a line cut through at the foot reads as a fault, not as more to scroll to.
+                height: Math.min(contentHeight, aboutTitle.height
+                                 + Math.floor((about.height - aboutTitle.height) / aboutLine.height) * aboutLine.height)
+                spacing: 0
+
+                Label {
+                    id: aboutTitle
+
+                    width: parent.width
+                    text: ticket.title
+                    bold: true
+                    fit: true
+                    align: Label.Center
+                }
+                Label {
+                    width: parent.width
+                    text: ticket.desc
+                    size: Theme.small
+                    color: Theme.quiet
+                    wrap: true
+                    align: Label.Center
+                }
             }
         }
         RowLayout {

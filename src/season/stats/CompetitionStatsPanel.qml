@@ -69,6 +69,7 @@ Item {
                     section: "goals"
                     title: "گلزنان برتر"
                     emptyText: "هنوز گلی زده نشده است"
+                    emptyGlyph: "ball"
                     rows: Scene.GoalScorersPanel.rows
                     delegate: ScorerRowUI { miniVersion: true }
                     onTapped: details.show("scorers")
@@ -77,6 +78,7 @@ Item {
                     section: "assists"
                     title: "پاسورهای برتر"
                     emptyText: "هنوز پاس گلی داده نشده است"
+                    emptyGlyph: "boot"
                     rows: Scene.AssistProvidersPanel.rows
                     delegate: ScorerRowUI { miniVersion: true }
                     onTapped: details.show("scorers")

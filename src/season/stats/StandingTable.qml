@@ -33,7 +33,9 @@ Item {
 
         readonly property int rowHeight: 52
 
-        anchors { fill: parent; topMargin: titles.height }
+        anchors { top: titles.bottom; left: parent.left; right: parent.right }
+        // Whole rows only, so that a table scrolled to the user's row never starts with half a row.
+        height: Math.floor((parent.height - titles.height) / rowHeight) * rowHeight
         spacing: 0
         delegate: StandingRowUI {}
     }

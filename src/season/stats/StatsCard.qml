@@ -9,6 +9,8 @@ TapArea {
     required property string section
     property alias title: heading.text
     property alias emptyText: emptyNote.text
+    // Shown above `emptyText`.
+    property string emptyGlyph
     property alias rows: list.model
     property alias delegate: list.delegate
     // A short table spreads its rows over the card.
@@ -39,14 +41,26 @@ TapArea {
         size: 24
         color: Theme.quiet
     }
-    Label {
-        id: emptyNote
-
-        anchors { fill: parent; margins: Theme.space }
+    Column {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.space }
         visible: list.count === 0
-        color: Theme.quiet
-        align: Label.Center
-        wrap: true
+        spacing: Theme.gap
+
+        Glyph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: name !== ""
+            name: card.emptyGlyph
+            size: 48
+            color: Theme.quiet
+        }
+        Label {
+            id: emptyNote
+
+            width: parent.width
+            color: Theme.quiet
+            align: Label.Center
+            wrap: true
+        }
     }
     ListView {
         id: list
