@@ -1,0 +1,176 @@
+#include "bench/Budget.h"
+#include "core/config/GameValues.h"
+#include "engine/base/Lists.h"
+#include "support/SimulatedCareer.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+/// `VELQUARIN_CAREERS` plays more.
+constexpr int DefaultCareers = 40;
+constexpr int Seasons = 2;
+/// The days of the first season at which the wallet is shown, and then the end of each season.
+const std::vector<int> WalletDays = {0, 1, 2, 4, 6, 9, 12};
+
+QTextStream& Out()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
+double Percent(int part, int whole)
+{
+    return whole == 0 ? 0 : 100.0 * part / whole;
+}
+
+int Median(std::vector<int> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void PrintPlaces(const std::vector<SimulatedCareer::Story>& careers, int season)
+{
+    std::map<int, int> places;
+    for (const auto& career : careers)
+        ++places[career.seasons.at(season).place];
+    Out() << "  season " << season + 1 << ", places:";
+    for (const auto& [place, count] : places)
+        Out() << "  " << place << ":" << count;
+    Out() << "   (median days " << Median(Map(careers, [&](const auto& career) { return career.seasons[season].days; }))
+          << ", median points "
+          << Median(Map(careers, [&](const auto& career) { return career.seasons[season].points; })) << ")\n";
+}
+
+void PrintWallets(const std::vector<SimulatedCareer::Story>& careers)
+{
+    Out() << "  medians at the end of a day:   gems  coins  tokens  energy  overall\n";
+    const auto row = [&](const QString& when,
+                         const std::function<const SimulatedCareer::Day*(const SimulatedCareer::Story&)>& pick) {
+        std::vector<const SimulatedCareer::Day*> days;
+        for (const auto& career : careers) {
+            if (const auto* day = pick(career))
+                days.push_back(day);
+        }
+        const auto median = [&](auto member) {
+            return Median(Map(days, [&](const auto* day) { return member(*day); }));
+        };
+        Out() << "  " << qSetFieldWidth(28) << Qt::left << when << qSetFieldWidth(7) << Qt::right
+              << median([](const auto& day) { return day.wallet.gem; })
+              << median([](const auto& day) { return day.wallet.coin; })
+              << median([](const auto& day) { return day.wallet.t_token; })
+              << median([](const auto& day) { return day.wallet.energy; })
+              << median([](const auto& day) { return day.formationOverall; }) << qSetFieldWidth(0) << "\n";
+    };
+    for (const int index : WalletDays) {
+        row(QString("day %1").arg(index + 1), [&](const SimulatedCareer::Story& career) {
+            return index < career.seasons.front().days ? &career.days[index] : nullptr;
+        });
+    }
+    for (int season = 0; season < Seasons; ++season) {
+        row(QString("end of season %1").arg(season + 1), [&](const SimulatedCareer::Story& career) {
+            int last = -1;
+            for (int each = 0; each <= season; ++each)
+                last += career.seasons[each].days;
+            return last >= 0 ? &career.days[last] : nullptr;
+        });
+    }
+}
+
+void PrintAffordable(const std::vector<const SimulatedCareer::Day*>& days, int emptyDays)
+{
+    std::map<QString, int> kinds;
+    for (const auto* day : days) {
+        for (const QString& kind : day->affordable)
+            ++kinds[kind];
+    }
+    Out() << "  affordable at the end of a day:";
+    for (const auto& [kind, count] : kinds)
+        Out() << "  " << kind << " " << qRound(Percent(count, Count(days))) << "%";
+    Out() << "  nothing " << qRound(Percent(emptyDays, Count(days))) << "%\n";
+}
+
+void PrintEnergy(const std::vector<const SimulatedCareer::Day*>& days)
+{
+    const auto mean = [&](auto member) {
+        return days.empty() ? 0.0 : Sum(days, member) / static_cast<double>(days.size());
+    };
+    Out() << QString("  energy per day: %1 regained, %2 bought, %3 used in %4 matches; sessions short of energy %5\n")
+                 .arg(mean([](const auto* day) { return day->energyRegained; }), 0, 'f', 1)
+                 .arg(mean([](const auto* day) { return day->energyBought; }), 0, 'f', 1)
+                 .arg(mean([](const auto* day) { return day->matches * GameValues::Get().offlineLeagueEnergyCost; }), 0,
+                      'f', 1)
+                 .arg(mean([](const auto* day) { return day->matches; }), 0, 'f', 1)
+                 .arg(Sum(days, [](const auto* day) { return day->energyShortSessions; }));
+}
+
+void PrintPurchases(const std::vector<SimulatedCareer::Story>& careers)
+{
+    const auto mean = [&](auto member) { return Sum(careers, member) / static_cast<double>(careers.size()); };
+    Out() << QString("  bought in two seasons, mean: %1 levels, %2 packs for gems, %3 for videos, %4 staff, "
+                     "%5 stadiums, %6 stamina refills, %7 energy refills, %8 shop videos\n")
+                 .arg(mean([](const auto& career) { return career.bought.levels; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.packs; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.videoPacks; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.staff; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.stadiums; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.staminaRefills; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.energyRefills; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.videos; }), 0, 'f', 1);
+}
+
+/// New clubs, each with its own seed, play two seasons of the first league as a sensible user would.
+void Careers()
+{
+    const int wanted = qEnvironmentVariableIntValue("VELQUARIN_CAREERS");
+    const int count = wanted > 0 ? wanted : DefaultCareers;
+    std::vector<SimulatedCareer::Story> careers;
+    for (int seed = 1; seed <= count; ++seed) {
+        SimulatedCareer career(seed);
+        for (int season = 0; season < Seasons && career.story.stuck.isEmpty(); ++season)
+            career.PlaySeason();
+        careers.push_back(career.story);
+    }
+
+    const auto stuck = Filter(careers, [](const auto& career) { return !career.stuck.isEmpty(); });
+    for (const auto& career : stuck)
+        Out() << "  stuck: " << career.stuck << "\n";
+    std::erase_if(careers, [](const auto& career) { return !career.stuck.isEmpty(); });
+
+    Out() << "  " << careers.size() << " careers of " << Seasons << " seasons in the first league\n";
+    const int champions = Count(Filter(careers, [](const auto& career) {
+        return std::ranges::any_of(career.seasons, [](const auto& season) { return season.place == 1; });
+    }));
+    Out() << "  overall of the eleven: drawn " << Median(Map(careers, &SimulatedCareer::Story::drawnOverall))
+          << ", after the welcome pack " << Median(Map(careers, &SimulatedCareer::Story::welcomedOverall)) << "\n";
+    if (!careers.empty()) {
+        for (int season = 0; season < Seasons; ++season)
+            PrintPlaces(careers, season);
+        PrintWallets(careers);
+    }
+    std::vector<const SimulatedCareer::Day*> days;
+    for (const auto& career : careers) {
+        for (const auto& day : career.days)
+            days.push_back(&day);
+    }
+    const int emptyDays = Count(Filter(days, [](const auto* day) { return day->affordable.empty(); }));
+    PrintAffordable(days, emptyDays);
+    PrintEnergy(days);
+    if (!careers.empty())
+        PrintPurchases(careers);
+
+    Out().flush();
+    Budget::Report("Careers that ended where the user could go no further", Percent(Count(stuck), count), 0, "%");
+    Budget::Report("Careers without a league title in two seasons", 100 - Percent(champions, Count(careers)), 40, "%");
+    Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
+}
+
+const Budget careers("career", Careers);
+
+} // namespace
