@@ -13,8 +13,8 @@ namespace {
 /// `VELQUARIN_CAREERS` plays more.
 constexpr int DefaultCareers = 40;
 constexpr int Seasons = 2;
-/// The days of the first season at which the wallet is shown, and then the end of each season.
-const std::vector<int> WalletDays = {0, 1, 2, 4, 6, 9, 12};
+/// The days of the career at whose end the wallet is shown, and then the end of each season.
+const std::vector<int> WalletDays = {0, 1, 2, 3, 4, 5, 7, 9};
 
 QTextStream& Out()
 {
@@ -44,6 +44,8 @@ void PrintPlaces(const std::vector<SimulatedCareer::Story>& careers, int season)
     for (const auto& [place, count] : places)
         Out() << "  " << place << ":" << count;
     Out() << "   (median days " << Median(Map(careers, [&](const auto& career) { return career.seasons[season].days; }))
+          << ", median matches "
+          << Median(Map(careers, [&](const auto& career) { return career.seasons[season].matches; }))
           << ", median points "
           << Median(Map(careers, [&](const auto& career) { return career.seasons[season].points; })) << ")\n";
 }
@@ -58,6 +60,8 @@ void PrintWallets(const std::vector<SimulatedCareer::Story>& careers)
             if (const auto* day = pick(career))
                 days.push_back(day);
         }
+        if (days.empty())
+            return;
         const auto median = [&](auto member) {
             return Median(Map(days, [&](const auto* day) { return member(*day); }));
         };
@@ -70,7 +74,7 @@ void PrintWallets(const std::vector<SimulatedCareer::Story>& careers)
     };
     for (const int index : WalletDays) {
         row(QString("day %1").arg(index + 1), [&](const SimulatedCareer::Story& career) {
-            return index < career.seasons.front().days ? &career.days[index] : nullptr;
+            return index < Count(career.days) ? &career.days[index] : nullptr;
         });
     }
     for (int season = 0; season < Seasons; ++season) {
@@ -125,48 +129,80 @@ void PrintPurchases(const std::vector<SimulatedCareer::Story>& careers)
                  .arg(mean([](const auto& career) { return career.bought.videos; }), 0, 'f', 1);
 }
 
-/// New clubs, each with its own seed, play two seasons of the first league as a sensible user would.
-void Careers()
+std::vector<SimulatedCareer::Story> PlayCareers(SimulatedCareer::Habits habits, int count)
 {
-    const int wanted = qEnvironmentVariableIntValue("VELQUARIN_CAREERS");
-    const int count = wanted > 0 ? wanted : DefaultCareers;
     std::vector<SimulatedCareer::Story> careers;
     for (int seed = 1; seed <= count; ++seed) {
-        SimulatedCareer career(seed);
+        SimulatedCareer career(seed, habits);
         for (int season = 0; season < Seasons && career.story.stuck.isEmpty(); ++season)
             career.PlaySeason();
         careers.push_back(career.story);
     }
+    return careers;
+}
 
-    const auto stuck = Filter(careers, [](const auto& career) { return !career.stuck.isEmpty(); });
-    for (const auto& career : stuck)
-        Out() << "  stuck: " << career.stuck << "\n";
-    std::erase_if(careers, [](const auto& career) { return !career.stuck.isEmpty(); });
-
-    Out() << "  " << careers.size() << " careers of " << Seasons << " seasons in the first league\n";
-    const int champions = Count(Filter(careers, [](const auto& career) {
-        return std::ranges::any_of(career.seasons, [](const auto& season) { return season.place == 1; });
-    }));
-    Out() << "  overall of the eleven: drawn " << Median(Map(careers, &SimulatedCareer::Story::drawnOverall))
-          << ", after the welcome pack " << Median(Map(careers, &SimulatedCareer::Story::welcomedOverall)) << "\n";
-    if (!careers.empty()) {
-        for (int season = 0; season < Seasons; ++season)
-            PrintPlaces(careers, season);
-        PrintWallets(careers);
-    }
+std::vector<const SimulatedCareer::Day*> DaysOf(const std::vector<SimulatedCareer::Story>& careers)
+{
     std::vector<const SimulatedCareer::Day*> days;
     for (const auto& career : careers) {
         for (const auto& day : career.days)
             days.push_back(&day);
     }
+    return days;
+}
+
+/// Those that could not go on are told of, and left out of the figures.
+int RemoveStuck(std::vector<SimulatedCareer::Story>& careers)
+{
+    for (const auto& career : careers) {
+        if (!career.stuck.isEmpty())
+            Out() << "  stuck: " << career.stuck << "\n";
+    }
+    return static_cast<int>(std::erase_if(careers, [](const auto& career) { return !career.stuck.isEmpty(); }));
+}
+
+/// New clubs, each with its own seed, play two seasons of the first league as a sensible user would. A keen user,
+/// who plays on when the energy is gone, shows where energy runs short.
+void Careers()
+{
+    const int wanted = qEnvironmentVariableIntValue("VELQUARIN_CAREERS");
+    const int count = wanted > 0 ? wanted : DefaultCareers;
+    auto careers = PlayCareers(SimulatedCareer::Sensible, count);
+    const int stuck = RemoveStuck(careers);
+
+    Out() << "  " << careers.size() << " careers of " << Seasons << " seasons in the first league, "
+          << SimulatedCareer::Sensible.sessionsPerDay << " sessions a day of "
+          << SimulatedCareer::Sensible.matchesPerSession << " matches\n";
+    const int champions = Count(Filter(careers, [](const auto& career) {
+        return std::ranges::any_of(career.seasons, [](const auto& season) { return season.place == 1; });
+    }));
+    const auto days = DaysOf(careers);
     const int emptyDays = Count(Filter(days, [](const auto* day) { return day->affordable.empty(); }));
-    PrintAffordable(days, emptyDays);
-    PrintEnergy(days);
-    if (!careers.empty())
+    if (!careers.empty()) {
+        Out() << "  overall of the eleven: drawn " << Median(Map(careers, &SimulatedCareer::Story::drawnOverall))
+              << ", after the welcome pack " << Median(Map(careers, &SimulatedCareer::Story::welcomedOverall)) << "\n";
+        for (int season = 0; season < Seasons; ++season)
+            PrintPlaces(careers, season);
+        PrintWallets(careers);
+        PrintAffordable(days, emptyDays);
+        PrintEnergy(days);
         PrintPurchases(careers);
+    }
+
+    auto keen = PlayCareers(SimulatedCareer::Keen, std::max(1, count / 4));
+    const int keenStuck = RemoveStuck(keen);
+    Out() << "  a keen user, " << SimulatedCareer::Keen.sessionsPerDay << " sessions a day of up to "
+          << SimulatedCareer::Keen.matchesPerSession << " matches, " << keen.size() << " careers:\n";
+    if (!keen.empty()) {
+        for (int season = 0; season < Seasons; ++season)
+            PrintPlaces(keen, season);
+        PrintEnergy(DaysOf(keen));
+        PrintPurchases(keen);
+    }
 
     Out().flush();
-    Budget::Report("Careers that ended where the user could go no further", Percent(Count(stuck), count), 0, "%");
+    Budget::Report("Careers that ended where the user could go no further",
+                   Percent(stuck + keenStuck, count + std::max(1, count / 4)), 0, "%");
     Budget::Report("Careers without a league title in two seasons", 100 - Percent(champions, Count(careers)), 40, "%");
     Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
 }

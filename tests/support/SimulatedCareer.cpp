@@ -30,10 +30,7 @@ namespace {
 
 constexpr auto UploadRequest = "RequestToUpdatePlayerDataAfterEndMatchV6";
 
-/// The user opens the game in the morning, after lunch and in the evening, and plays a few matches each time.
-constexpr int SessionsPerDay = 3;
-constexpr int MatchesPerSession = 6;
-constexpr double MinutesBetweenSessions = 24 * 60 / SessionsPerDay;
+constexpr double MinutesPerDay = 24 * 60;
 /// A match skipped to its end, with its line-up and rewards.
 constexpr double MinutesPerMatch = 3;
 
@@ -53,7 +50,8 @@ const QStringList VideoPacks = {"basic", "rising"};
 
 } // namespace
 
-SimulatedCareer::SimulatedCareer(std::uint64_t seed, LeagueType league) : _league(league)
+SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits, LeagueType league)
+    : _habits(habits), _league(league)
 {
     Random::Seed(seed);
     SampleWorld::Load();
@@ -79,6 +77,7 @@ void SimulatedCareer::Refresh()
     DataStruct data = DataStruct::FromServer(_account.Record());
     data.facility.stadium = *_account.stadium;
     data.facility.staff = *_account.staff;
+    data.timers = *_account.gameTimers;
     DataManager::data = std::make_shared<DataStruct>(std::move(data));
 }
 
@@ -103,6 +102,7 @@ void SimulatedCareer::PlaySeason()
                              .teams = Count(league.Teams),
                              .points = league.GetTeamStats(league.GetUserTeamShell()->TeamUniqueId).Points(),
                              .days = Count(story.days) - firstDay,
+                             .matches = Sum(std::span(story.days).subspan(firstDay), &Day::matches),
                              .wonCup = cup.IsFinished && cup.GetUserPosition() == 1});
 }
 
@@ -141,7 +141,7 @@ void SimulatedCareer::PlayDay()
     _config = _server.Config();
     Day& day = story.days.emplace_back();
     const int energyBefore = _account.res->energy;
-    for (int session = 0; session < SessionsPerDay && NextUserMatch() && story.stuck.isEmpty(); ++session) {
+    for (int session = 0; session < _habits.sessionsPerDay && NextUserMatch() && story.stuck.isEmpty(); ++session) {
         Try("RequestToRefillEnergy", QString());
         ClaimDailyReward();
         WatchShopVideos();
@@ -155,8 +155,8 @@ void SimulatedCareer::PlayDay()
         const int matchesBefore = day.matches;
         if (PlaySession(day))
             ++day.energyShortSessions;
-        _server.AdvanceClock(
-            TimeSpan::Minutes(MinutesBetweenSessions - MinutesPerMatch * (day.matches - matchesBefore)));
+        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerDay / _habits.sessionsPerDay -
+                                               MinutesPerMatch * (day.matches - matchesBefore)));
     }
     const int used = day.matches * GameValues::Get().offlineLeagueEnergyCost;
     day.energyRegained = _account.res->energy - energyBefore + used - day.energyBought;
@@ -167,7 +167,7 @@ void SimulatedCareer::PlayDay()
 
 bool SimulatedCareer::PlaySession(Day& day)
 {
-    for (int played = 0; played < MatchesPerSession && NextUserMatch(); ++played) {
+    for (int played = 0; played < _habits.matchesPerSession && NextUserMatch(); ++played) {
         if (_account.res->energy < GameValues::Get().offlineLeagueEnergyCost && !BuyEnergy(day))
             return true;
         RestStarters();
@@ -254,10 +254,23 @@ void SimulatedCareer::Upload(const CompactMatchData& match, const Competition& c
                                                                    .goalsFor = match.HomeGoal,
                                                                    .goalsAgainst = match.AwayGoal})};
 
+    upload.headcoach = Contract(StaffType::HeadCoach);
+    upload.trainingCoach = Contract(StaffType::TrainingCoach);
+    upload.doctor = Contract(StaffType::Doctor);
+
     const ResponseStruct reply = _server.Send(UploadRequest, Json::Write(upload));
     if (reply.IsFailure())
         story.stuck = "The match was refused: " + reply.error;
     Refresh();
+}
+
+/// The one who was on duty has worked one more match of his contract.
+QString SimulatedCareer::Contract(StaffType type) const
+{
+    const StaffItem& slot = (*_account.staff)[type];
+    if (slot.IsDefault() || slot.GetCurrentDuration() <= 0)
+        return "";
+    return Json::Write(JobRequest{0, "", std::tuple{type, slot.current, slot.GetCurrentDuration() - 1}});
 }
 
 void SimulatedCareer::ClaimDailyReward()

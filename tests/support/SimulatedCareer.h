@@ -12,9 +12,18 @@
 /// match, the user's own included, is played by the headless engine; between them the user claims what is due,
 /// watches the free videos, and spends on levels, packs, staff, a stadium, stamina and energy.
 ///
-/// The user opens the game a few times a day and plays a handful of matches each time.
 class SimulatedCareer {
 public:
+    /// How often the user opens the game, and how many matches each time.
+    struct Habits {
+        int sessionsPerDay = 0;
+        int matchesPerSession = 0;
+    };
+    /// In the morning, after lunch and in the evening, a few matches each time.
+    static constexpr Habits Sensible{.sessionsPerDay = 3, .matchesPerSession = 4};
+    /// Twice a day, for as long as the energy lasts and more.
+    static constexpr Habits Keen{.sessionsPerDay = 2, .matchesPerSession = 24};
+
     /// What one day of play came to.
     struct Day {
         int matches = 0;
@@ -35,6 +44,8 @@ public:
         int teams = 0;
         int points = 0;
         int days = 0;
+        /// The user's own, each of which costs energy.
+        int matches = 0;
         bool wonCup = false;
     };
 
@@ -63,7 +74,8 @@ public:
     };
 
     /// The seed fixes the draws of the match engine and of the seasons.
-    explicit SimulatedCareer(std::uint64_t seed, LeagueType league = LeagueType::Iran_Azadegan);
+    explicit SimulatedCareer(std::uint64_t seed, Habits habits = Sensible,
+                             LeagueType league = LeagueType::Iran_Azadegan);
 
     /// Plays one season of the league and its cup, from its draw to the last fixture.
     void PlaySeason();
@@ -82,6 +94,7 @@ private:
     void PlayOutSeason();
     void Upload(const CompactMatchData& match, const Competition& competition);
     OrderedMap<QString> Images() const;
+    QString Contract(StaffType type) const;
 
     void ClaimDailyReward();
     void WatchShopVideos();
@@ -112,6 +125,7 @@ private:
     /// What the headless engine asks of the user's line-up.
     Scene _scene;
     TestServer _server;
+    Habits _habits;
     LeagueType _league;
     Competitions _competitions;
     Account _account;
