@@ -47,7 +47,8 @@ void PrintPlaces(const std::vector<SimulatedCareer::Story>& careers, int season)
           << ", median matches "
           << Median(Map(careers, [&](const auto& career) { return career.seasons[season].matches; }))
           << ", median points "
-          << Median(Map(careers, [&](const auto& career) { return career.seasons[season].points; })) << ")\n";
+          << Median(Map(careers, [&](const auto& career) { return career.seasons[season].points; })) << ", cup won "
+          << Count(Filter(careers, [&](const auto& career) { return career.seasons[season].wonCup; })) << ")\n";
 }
 
 void PrintWallets(const std::vector<SimulatedCareer::Story>& careers)
@@ -205,6 +206,8 @@ void Careers()
                    Percent(stuck + keenStuck, count + std::max(1, count / 4)), 0, "%");
     Budget::Report("Careers without a league title in two seasons", 100 - Percent(champions, Count(careers)), 40, "%");
     Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
+    Budget::Report("Sensible sessions cut short for want of energy",
+                   Sum(days, [](const auto* day) { return day->energyShortSessions; }), 0, "");
 }
 
 const Budget careers("career", Careers);
