@@ -28,6 +28,9 @@
 
 namespace {
 
+/// The only league that a new club may join.
+constexpr LeagueType FirstLeague = LeagueType::Iran_Azadegan;
+
 constexpr auto UploadRequest = "RequestToUpdatePlayerDataAfterEndMatchV6";
 
 constexpr double MinutesPerDay = 24 * 60;
@@ -50,8 +53,7 @@ const QStringList VideoPacks = {"basic", "rising"};
 
 } // namespace
 
-SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits, LeagueType league)
-    : _habits(habits), _league(league)
+SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(habits)
 {
     Random::Seed(seed);
     SampleWorld::Load();
@@ -109,12 +111,12 @@ void SimulatedCareer::PlaySeason()
 /// The league and its cup, as a new season makes them. The World Cup's nations are not the club's, and are left out.
 void SimulatedCareer::StartSeason()
 {
-    const auto league = std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(_league)), _league,
-                                                            SeasonDates::GetNextFriday());
-    const CupType cupType = CompetitionEntryRules::GetCupForLeague(_league);
+    const auto league = std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(FirstLeague)),
+                                                            FirstLeague, SeasonDates::GetNextFriday());
+    const CupType cupType = CompetitionEntryRules::GetCupForLeague(FirstLeague);
     const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(cupType))->BracketSize;
     const auto cup = std::make_shared<KnockoutCompetition>(
-        Shuffled(SeasonTeams::GenerateCupTeamShells(_league, size)), cupType,
+        Shuffled(SeasonTeams::GenerateCupTeamShells(FirstLeague, size)), cupType,
         SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size)));
     _competitions = {league, cup};
 

@@ -11,7 +11,6 @@
 /// A new club that plays its seasons as a sensible user would, against the real server and its prices. Every
 /// match, the user's own included, is played by the headless engine; between them the user claims what is due,
 /// watches the free videos, and spends on levels, packs, staff, a stadium, stamina and energy.
-///
 class SimulatedCareer {
 public:
     /// How often the user opens the game, and how many matches each time.
@@ -74,13 +73,10 @@ public:
     };
 
     /// The seed fixes the draws of the match engine and of the seasons.
-    explicit SimulatedCareer(std::uint64_t seed, Habits habits = Sensible,
-                             LeagueType league = LeagueType::Iran_Azadegan);
+    explicit SimulatedCareer(std::uint64_t seed, Habits habits = Sensible);
 
-    /// Plays one season of the league and its cup, from its draw to the last fixture.
+    /// Plays one season of the first league and its cup, from the draw to the last fixture.
     void PlaySeason();
-
-    ResourceCollection Wallet() { return *_server.Stored().res; }
 
     Story story;
 
@@ -126,7 +122,6 @@ private:
     Scene _scene;
     TestServer _server;
     Habits _habits;
-    LeagueType _league;
     Competitions _competitions;
     Account _account;
     GameConfig _config;
