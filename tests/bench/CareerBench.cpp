@@ -201,9 +201,15 @@ void Careers()
         PrintPurchases(keen);
     }
 
+    auto sparing = PlayCareers(SimulatedCareer::Sparing, std::max(1, count / 4));
+    const int sparingStuck = RemoveStuck(sparing);
+    Out() << "  a user who plays as often but buys nothing, " << sparing.size() << " careers:\n";
+    for (int season = 0; season < Seasons && !sparing.empty(); ++season)
+        PrintPlaces(sparing, season);
+
     Out().flush();
     Budget::Report("Careers that ended where the user could go no further",
-                   Percent(stuck + keenStuck, count + std::max(1, count / 4)), 0, "%");
+                   Percent(stuck + keenStuck + sparingStuck, count + 2 * std::max(1, count / 4)), 0, "%");
     Budget::Report("Careers without a league title in two seasons", 100 - Percent(champions, Count(careers)), 40, "%");
     Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
     Budget::Report("Sensible sessions cut short for want of energy",

@@ -148,10 +148,8 @@ void SimulatedCareer::PlayDay()
         ClaimDailyReward();
         WatchShopVideos();
         OpenVideoPacks();
-        SpendTrainingTokens();
-        BuyPacks();
-        HireStaff();
-        BuyStadium();
+        if (_habits.spends)
+            Spend();
         PickLineUp();
 
         const int matchesBefore = day.matches;
@@ -170,9 +168,10 @@ void SimulatedCareer::PlayDay()
 bool SimulatedCareer::PlaySession(Day& day)
 {
     for (int played = 0; played < _habits.matchesPerSession && NextUserMatch(); ++played) {
-        if (_account.res->energy < GameValues::Get().offlineLeagueEnergyCost && !BuyEnergy(day))
+        if (_account.res->energy < GameValues::Get().offlineLeagueEnergyCost && (!_habits.spends || !BuyEnergy(day)))
             return true;
-        RestStarters();
+        if (_habits.spends)
+            RestStarters();
         PlayUserMatch();
         if (!story.stuck.isEmpty())
             return false;
@@ -180,6 +179,14 @@ bool SimulatedCareer::PlaySession(Day& day)
         _server.AdvanceClock(TimeSpan::Minutes(MinutesPerMatch));
     }
     return false;
+}
+
+void SimulatedCareer::Spend()
+{
+    SpendTrainingTokens();
+    BuyPacks();
+    HireStaff();
+    BuyStadium();
 }
 
 /// As a match day does: the computer fixtures due by then, the user's, then the tables and the next rounds.

@@ -8,20 +8,26 @@
 #include "season/competitions/Competition.h"
 #include "support/TestServer.h"
 
+/// How often the user opens the game, and how many matches each time.
+struct CareerHabits {
+    int sessionsPerDay = 0;
+    int matchesPerSession = 0;
+    /// Whether anything is bought, or only played and claimed.
+    bool spends = true;
+};
+
 /// A new club that plays its seasons as a sensible user would, against the real server and its prices. Every
 /// match, the user's own included, is played by the headless engine; between them the user claims what is due,
 /// watches the free videos, and spends on levels, packs, staff, a stadium, stamina and energy.
 class SimulatedCareer {
 public:
-    /// How often the user opens the game, and how many matches each time.
-    struct Habits {
-        int sessionsPerDay = 0;
-        int matchesPerSession = 0;
-    };
+    using Habits = CareerHabits;
     /// In the morning, after lunch and in the evening, a few matches each time.
     static constexpr Habits Sensible{.sessionsPerDay = 3, .matchesPerSession = 4};
     /// Twice a day, for as long as the energy lasts and more.
     static constexpr Habits Keen{.sessionsPerDay = 2, .matchesPerSession = 24};
+    /// As often as the sensible user, but never buys a thing: what the welcome pack and the matches alone achieve.
+    static constexpr Habits Sparing{.sessionsPerDay = 3, .matchesPerSession = 4, .spends = false};
 
     /// What one day of play came to.
     struct Day {
@@ -92,6 +98,7 @@ private:
     OrderedMap<QString> Images() const;
     QString Contract(StaffType type) const;
 
+    void Spend();
     void ClaimDailyReward();
     void WatchShopVideos();
     void OpenVideoPacks();
