@@ -11,7 +11,8 @@ Loader {
     onLoaded: {
         fade.fadeIn();
         if (compiled.length === 0)
-            compiled = Object.values(Routes.table).map(route => Qt.createComponent(route.view + ".qml", Component.Asynchronous));
+            compiled = Object.values(Routes.table).map(route => Qt.createComponent(route.view + ".qml",
+                                                                                   Component.Asynchronous));
     }
 
     CanvasSmoothActivator { id: fade }
