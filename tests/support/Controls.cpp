@@ -42,6 +42,15 @@ void Reveal(QQuickItem* view, const char* offset, double place, double viewSize)
         view->setProperty(offset, view->property(offset).toDouble() + place - viewSize / 2);
 }
 
+/// One axis of a list: a page onward, or back to the start once past the end.
+void Browse(QQuickItem* list, const char* offset, const char* origin, const char* atEnd, double page, double length)
+{
+    if (length <= page)
+        return;
+    const double next = list->property(offset).toDouble() + page;
+    list->setProperty(offset, list->property(atEnd).toBool() ? list->property(origin).toDouble() : next);
+}
+
 } // namespace
 
 QList<QQuickItem*> Controls::Visible(QQuickItem* root)
@@ -86,6 +95,16 @@ void Controls::ScrollIntoView(QQuickItem* item)
         const QPointF place = view->mapFromScene(Centre(item));
         Reveal(view, "contentX", place.x(), view->width());
         Reveal(view, "contentY", place.y(), view->height());
+    }
+}
+
+void Controls::BrowseLists(QQuickItem* root)
+{
+    for (QQuickItem* list : Visible(root)) {
+        if (!list->inherits("QQuickItemView"))
+            continue;
+        Browse(list, "contentX", "originX", "atXEnd", list->width(), list->property("contentWidth").toDouble());
+        Browse(list, "contentY", "originY", "atYEnd", list->height(), list->property("contentHeight").toDouble());
     }
 }
 

@@ -19,6 +19,10 @@ QPoint Centre(const QQuickItem* item);
 /// Moves the scroll views around the item until its centre shows.
 void ScrollIntoView(QQuickItem* item);
 
+/// Moves each list that reaches beyond its edges on by a page, or back to its start from its end, so that the rows
+/// that it has not built yet come into being.
+void BrowseLists(QQuickItem* root);
+
 /// Whether a tap on its centre would reach it: it is enabled, on the screen and under no dialog.
 bool IsReachable(QQuickItem* item);
 

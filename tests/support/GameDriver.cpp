@@ -15,6 +15,8 @@ namespace {
 /// The views follow the game this often. Drawing every frame would make a match take minutes.
 constexpr int FramesPerLook = 6;
 constexpr double SecondsAfterInput = 0.2;
+/// How long a control may take to appear before the lists are searched for it.
+constexpr int LooksBeforeBrowsing = 10;
 constexpr int DragSteps = 12;
 constexpr int ImageLoading = 2; // Image.Loading
 constexpr int PicturesMilliseconds = 10'000;
@@ -242,8 +244,18 @@ QString GameDriver::TextOf(const QString& name, int index)
 
 QQuickItem* GameDriver::Find(const QString& name, int index)
 {
-    WaitUntil([&] { return CountOf(name) > index; }, name);
+    int looks = 0;
+    WaitUntil([&] { return Seek(name, index, looks).size() > index; }, name);
     return Controls::Named(Window().contentItem(), name).at(index);
+}
+
+QList<QQuickItem*> GameDriver::Seek(const QString& name, int index, int& looks)
+{
+    QList<QQuickItem*> named = Controls::Named(Window().contentItem(), name);
+    // Lists build only the rows near their edges: one that is not there yet may lie further on.
+    if (named.size() <= index && ++looks > LooksBeforeBrowsing)
+        Controls::BrowseLists(Window().contentItem());
+    return named;
 }
 
 int GameDriver::CountOf(const QString& name)
@@ -285,9 +297,10 @@ GameWindow& GameDriver::Window()
 QQuickItem* GameDriver::Reach(const QString& name, int index)
 {
     QQuickItem* reached = nullptr;
+    int looks = 0;
     const auto tryToReach = [&] {
         int skipped = 0;
-        const QList<QQuickItem*> named = Controls::Named(Window().contentItem(), name);
+        const QList<QQuickItem*> named = Seek(name, 0, looks);
         for (const QPointer<QQuickItem>& item : QList<QPointer<QQuickItem>>(named.begin(), named.end())) {
             if (item)
                 Controls::ScrollIntoView(item);

@@ -101,6 +101,8 @@ private:
     };
 
     QQuickItem* Reach(const QString& name, int index = 0);
+    /// The controls of that name; when there are too few of them after a while, it moves the lists on.
+    QList<QQuickItem*> Seek(const QString& name, int index, int& looks);
     void StepFrames(int count);
     void UpdateViews();
 

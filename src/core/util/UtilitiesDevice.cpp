@@ -4,17 +4,45 @@
 #include "engine/assets/Pictures.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/Wait.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <atomic>
+
+namespace {
+
+/// A picture that a worker thread decodes, and whether it is done.
+struct Decoding {
+    QImage image;
+    std::atomic<bool> isDone = false;
+};
+
+/// Decodes on a worker thread, as a large picture would hold up a frame.
+Task<QImage> Decode(QByteArray bytes)
+{
+    const auto decoding = std::make_shared<Decoding>();
+    QThreadPool::globalInstance()->start([decoding, bytes] {
+        decoding->image = QImage::fromData(bytes);
+        decoding->isDone.store(true, std::memory_order_release);
+    });
+    co_await WaitUntil([decoding] { return decoding->isDone.load(std::memory_order_acquire); });
+    co_return decoding->image;
+}
+
+} // namespace
 
 Task<QString> Utilities::DownloadImageAsync(QString url, int timeout)
 {
     const HttpReply reply = co_await Http::Send({.url = url, .timeoutSeconds = timeout});
-    const QImage image = reply.error.isEmpty() ? QImage::fromData(reply.body) : QImage();
+    if (!reply.error.isEmpty())
+        co_return QString();
+    const QImage image = co_await Decode(reply.body);
     if (image.isNull())
         co_return QString();
 

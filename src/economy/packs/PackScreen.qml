@@ -12,7 +12,6 @@ Page {
         anchors.fill: parent
         orientation: ListView.Horizontal
         spacing: Theme.space
-        cacheBuffer: 4000
         model: Scene.PackManager.lists
         delegate: PackController { height: packs.height }
         header: ScrollList {

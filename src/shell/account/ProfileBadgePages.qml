@@ -21,14 +21,12 @@ PageSwiper {
         rightPadding: Theme.space
         spacing: Theme.gap
 
+        // Only this page's badges.
         Repeater {
-            model: pages.badges
+            model: pages.badges.rows.slice(page.index * pages.perPage, (page.index + 1) * pages.perPage)
 
             ProfileBadgeItem {
-                required property int index
-
                 width: (pages.width - 2 * Theme.space + page.spacing) / pages.perPage - page.spacing
-                visible: Math.floor(index / pages.perPage) === page.index
             }
         }
     }

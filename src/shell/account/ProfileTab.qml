@@ -62,9 +62,12 @@ ColumnLayout {
                     size: Theme.body
                     onTapped: Scene.ChangeNameManager.Active()
 
-                    RenameDialog {
-                        form: Scene.ChangeNameManager
-                        title: "تغییر نام سرمربی"
+                    Loader {
+                        active: Scene.ChangeNameManager.panel
+                        sourceComponent: RenameDialog {
+                            form: Scene.ChangeNameManager
+                            title: "تغییر نام سرمربی"
+                        }
                     }
                 }
                 Button {
@@ -75,9 +78,12 @@ ColumnLayout {
                     size: Theme.body
                     onTapped: Scene.ChangeTeamNameManager.Active()
 
-                    RenameDialog {
-                        form: Scene.ChangeTeamNameManager
-                        title: "تغییر نام تیم"
+                    Loader {
+                        active: Scene.ChangeTeamNameManager.panel
+                        sourceComponent: RenameDialog {
+                            form: Scene.ChangeTeamNameManager
+                            title: "تغییر نام تیم"
+                        }
                     }
                 }
                 Button {

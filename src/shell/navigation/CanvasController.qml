@@ -3,8 +3,17 @@ import Velquarin
 
 // Holds the view of the main screen that is showing.
 Loader {
+    // The views of all main screens, compiled in the background once the first has shown, so that none waits to be
+    // compiled when it first opens.
+    property list<Component> compiled
+
     source: Routes.current ? Routes.current.view + ".qml" : ""
-    onLoaded: fade.fadeIn()
+    onLoaded: {
+        fade.fadeIn();
+        if (compiled.length === 0)
+            compiled = Object.values(Routes.table).map(route => Qt.createComponent(route.view + ".qml",
+                                                                                   Component.Asynchronous));
+    }
 
     CanvasSmoothActivator { id: fade }
 }
