@@ -32,6 +32,8 @@ install_packages() {
 }
 
 install_assets() {
+    # A linked folder is another checkout's install, and npm would empty it there too.
+    [[ -L $root/node_modules ]] && return 0
     [[ $root/node_modules/.package-lock.json -nt $root/package-lock.json ]] && return 0
     echo "Installing the font and the flags"
     (cd "$root" && npm ci --no-audit --no-fund --ignore-scripts)

@@ -1,9 +1,13 @@
 #include "core/util/Utilities.h"
+#include "core/Hooks.h"
 #include "core/util/Countdown.h"
 #include "core/util/GameClock.h"
 #include "support/Frames.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gmock/gmock.h>
@@ -69,6 +73,29 @@ TEST(UtilitiesTest, RandomNumbersCoverTheirRangeAndNoMore)
     }
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
     EXPECT_THROW(Random(3, 2), Error);
+}
+
+TEST(UtilitiesTest, ALinkThatNoAppTakesIsCopiedInstead)
+{
+    // Nothing on the search path, and no browser named: a desktop where no program opens links.
+    const QTemporaryDir emptyFolder;
+    qputenv("PATH", emptyFolder.path().toUtf8());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    QStringList toasts;
+    const Subscription onError = Hooks::OnErrorToast.Subscribe([&](const QString& text) { toasts << text; });
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+
+    OpenUrl("https://example.org/channel");
+    EXPECT_EQ(clipboard.text(), "https://example.org/channel");
+    OpenUrl("mailto:help@example.org");
+    EXPECT_EQ(clipboard.text(), "help@example.org");
+    EXPECT_EQ(toasts.size(), 2);
+
+    for (const char* unsafe : {"file:///etc/passwd", "javascript:alert(1)", "not a link"})
+        OpenUrl(unsafe);
+    EXPECT_EQ(clipboard.text(), "help@example.org");
+    EXPECT_EQ(toasts.size(), 2);
 }
 
 TEST(UtilitiesTest, ADownloadNeverReadsALocalFile)

@@ -21,6 +21,10 @@ def fill_picks(data, cards):
 
 def _listed(picks, cards):
     chosen = [card for pick in picks for card in _pick(pick, cards)]
+    ids = [card["id"] for card in chosen]
+    if len(set(ids)) < len(ids):
+        # Picks that ask for the same members begin with the same cards.
+        raise ContentError(f"two picks ask for the same cards: give one pick their total count, in {picks}")
     return [{name: card[name] for name in ("id", "role", "cardType")} for card in chosen]
 
 

@@ -47,7 +47,7 @@ Task<QString> DownloadImageAsync(QString url, int timeout);
 /// Puts the text on the clipboard.
 void Copy(const QString& txt);
 
-/// Opens an http, https or mailto link, and ignores any other.
+/// Opens an http, https or mailto link, and ignores any other. When nothing can open it, the address is copied.
 void OpenUrl(const QString& link);
 
 void RestartGame();

@@ -1,5 +1,6 @@
 #include "core/util/Utilities.h"
 
+#include "core/Hooks.h"
 #include "engine/assets/Pictures.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scene.h"
@@ -31,8 +32,14 @@ void Utilities::Copy(const QString& txt)
 void Utilities::OpenUrl(const QString& link)
 {
     const QUrl url(link);
-    if (url.isValid() && QStringList{"http", "https", "mailto"}.contains(url.scheme()))
-        QDesktopServices::openUrl(url);
+    if (!url.isValid() || !QStringList{"http", "https", "mailto"}.contains(url.scheme()))
+        return;
+    // A desktop without a browser or a mail program takes nothing: the user still gets the address.
+    if (!QDesktopServices::openUrl(url)) {
+        Copy(url.scheme() == "mailto" ? url.path() : link);
+        Hooks::OnErrorToast.Raise(
+            "برنامه‌ای برای باز کردن پیوند پیدا نشد؛ نشانی آن کپی شد.");
+    }
 }
 
 void Utilities::RestartGame()

@@ -1,0 +1,478 @@
+#include "support/SimulatedCareer.h"
+
+#include "club/gameplan/GamePlanSquadManager.h"
+#include "club/squad/SquadPrices.h"
+#include "club/stadium/StadiumCatalogue.h"
+#include "club/staff/StaffCatalogue.h"
+#include "core/config/GameValues.h"
+#include "core/config/ShopCooldowns.h"
+#include "core/data/DataManager.h"
+#include "core/model/DataStruct.h"
+#include "economy/packs/Pack.h"
+#include "economy/shop/ShopRules.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Random.h"
+#include "engine/base/Shuffled.h"
+#include "match/headless/MatchSimulatorEngine.h"
+#include "net/records/EndMatchRecords.h"
+#include "net/records/JobRequest.h"
+#include "season/aftermatch/MatchSquadStaminaManager.h"
+#include "season/calendar/SeasonDates.h"
+#include "season/competitions/CompetitionEntryRules.h"
+#include "season/competitions/KnockoutCompetition.h"
+#include "season/competitions/LeagueCompetition.h"
+#include "season/flow/SeasonTeams.h"
+#include "season/reference/CompetitionConfigManager.h"
+#include "season/store/CompetitionSerializer.h"
+#include "support/SampleWorld.h"
+
+namespace {
+
+/// The only league that a new club may join.
+constexpr LeagueType FirstLeague = LeagueType::Iran_Azadegan;
+
+constexpr auto UploadRequest = "RequestToUpdatePlayerDataAfterEndMatchV6";
+
+constexpr double MinutesPerDay = 24 * 60;
+/// A match skipped to its end, with its line-up and rewards.
+constexpr double MinutesPerMatch = 3;
+
+/// Kept back for two refills of energy, so that a day's play is never cut short for want of gems.
+constexpr int GemReserve = 40;
+/// Kept back for resting the starters.
+constexpr int CoinReserve = 1500;
+/// Below this, a starter is rested before the match.
+constexpr int TiredStamina = 70;
+/// What a season could never reach: the server pays each match by its own rules and no more.
+constexpr int Plenty = 1'000'000;
+
+/// The packs that are worth gems, the best first. A basic pack's players seldom make the team.
+const QStringList PaidPacks = {"iran", "rising"};
+/// Opened for videos whenever they are offered.
+const QStringList VideoPacks = {"basic", "rising"};
+
+} // namespace
+
+SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(habits)
+{
+    Random::Seed(seed);
+    SampleWorld::Load();
+    _scene.Add<GamePlanSquadManager>();
+    _server.Register();
+    Refresh();
+    _config = _server.Config();
+    story.drawnOverall = ElevenOverall();
+    // The welcome pack's free ten, as every new club opens it first.
+    OpenPack("starter_2", PackPriceType::X10);
+    PickLineUp();
+    story.welcomedOverall = ElevenOverall();
+}
+
+int SimulatedCareer::ElevenOverall()
+{
+    return DataManager::data->squad.FormationOverall() / Player::StarterCount;
+}
+
+void SimulatedCareer::Refresh()
+{
+    _account = _server.Stored();
+    DataStruct data = DataStruct::FromServer(_account.Record());
+    data.facility.stadium = *_account.stadium;
+    data.facility.staff = *_account.staff;
+    data.timers = *_account.gameTimers;
+    DataManager::data = std::make_shared<DataStruct>(std::move(data));
+}
+
+bool SimulatedCareer::Try(const QString& request, const QString& payload)
+{
+    const bool isDone = !_server.Send(request, payload).IsFailure();
+    Refresh();
+    return isDone;
+}
+
+void SimulatedCareer::PlaySeason()
+{
+    StartSeason();
+    const int firstDay = Count(story.days);
+    while (NextUserMatch() && story.stuck.isEmpty())
+        PlayDay();
+    PlayOutSeason();
+
+    const auto& league = *_competitions.front();
+    const auto& cup = *_competitions.back();
+    story.seasons.push_back({.place = league.GetUserPosition(),
+                             .teams = Count(league.Teams),
+                             .points = league.GetTeamStats(league.GetUserTeamShell()->TeamUniqueId).Points(),
+                             .days = Count(story.days) - firstDay,
+                             .matches = Sum(std::span(story.days).subspan(firstDay), &Day::matches),
+                             .wonCup = cup.IsFinished && cup.GetUserPosition() == 1});
+}
+
+/// The league and its cup, as a new season makes them. The World Cup's nations are not the club's, and are left out.
+void SimulatedCareer::StartSeason()
+{
+    const auto league = std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(FirstLeague)),
+                                                            FirstLeague, SeasonDates::GetNextFriday());
+    const CupType cupType = CompetitionEntryRules::GetCupForLeague(FirstLeague);
+    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(cupType))->BracketSize;
+    const auto cup = std::make_shared<KnockoutCompetition>(
+        Shuffled(SeasonTeams::GenerateCupTeamShells(FirstLeague, size)), cupType,
+        SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size)));
+    _competitions = {league, cup};
+
+    EndMatchDataStruct season;
+    season.competitions = Images();
+    _server.Ask<ResourceCollection>(UploadRequest, season);
+}
+
+std::shared_ptr<CompactMatchData> SimulatedCareer::NextUserMatch() const
+{
+    std::shared_ptr<CompactMatchData> next;
+    for (const auto& competition : _competitions) {
+        for (const auto& match : competition->Matches) {
+            if (!match->IsEnded && match->IsPlayer() && (!next || match->BeginTimeStamp < next->BeginTimeStamp))
+                next = match;
+        }
+    }
+    return next;
+}
+
+void SimulatedCareer::PlayDay()
+{
+    // Dated content, such as the packs of the month, is read afresh each day.
+    _config = _server.Config();
+    Day& day = story.days.emplace_back();
+    const int energyBefore = _account.res->energy;
+    for (int session = 0; session < _habits.sessionsPerDay && NextUserMatch() && story.stuck.isEmpty(); ++session) {
+        Try("RequestToRefillEnergy", QString());
+        ClaimDailyReward();
+        WatchShopVideos();
+        OpenVideoPacks();
+        if (_habits.spends)
+            Spend();
+        PickLineUp();
+
+        const int matchesBefore = day.matches;
+        if (PlaySession(day))
+            ++day.energyShortSessions;
+        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerDay / _habits.sessionsPerDay -
+                                               MinutesPerMatch * (day.matches - matchesBefore)));
+    }
+    const int used = day.matches * GameValues::Get().offlineLeagueEnergyCost;
+    day.energyRegained = _account.res->energy - energyBefore + used - day.energyBought;
+    day.wallet = *_account.res;
+    day.formationOverall = ElevenOverall();
+    day.affordable = Affordable();
+}
+
+bool SimulatedCareer::PlaySession(Day& day)
+{
+    for (int played = 0; played < _habits.matchesPerSession && NextUserMatch(); ++played) {
+        if (_account.res->energy < GameValues::Get().offlineLeagueEnergyCost && (!_habits.spends || !BuyEnergy(day)))
+            return true;
+        if (_habits.spends)
+            RestStarters();
+        PlayUserMatch();
+        if (!story.stuck.isEmpty())
+            return false;
+        ++day.matches;
+        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerMatch));
+    }
+    return false;
+}
+
+void SimulatedCareer::Spend()
+{
+    SpendTrainingTokens();
+    BuyPacks();
+    HireStaff();
+    BuyStadium();
+}
+
+/// As a match day does: the computer fixtures due by then, the user's, then the tables and the next rounds.
+void SimulatedCareer::PlayUserMatch()
+{
+    const auto match = NextUserMatch();
+    const auto competition = *FindIf(_competitions, [&](const auto& each) { return Contains(each->Matches, match); });
+    const DateTime date = DateTime{match->BeginTimeStamp}.Date();
+    for (const auto& each : _competitions) {
+        for (const auto& fixture : each->Matches) {
+            if (!fixture->IsEnded && !fixture->IsPlayer() && DateTime{fixture->BeginTimeStamp}.Date() <= date)
+                MatchSimulatorEngine().Simulate(*each, *fixture, 0, true);
+        }
+    }
+    MatchSimulatorEngine().Simulate(*competition, *match, 0, true);
+    Settle();
+    PlayOutSeason();
+    Upload(*match, *competition);
+}
+
+OrderedMap<QString> SimulatedCareer::Images() const
+{
+    OrderedMap<QString> images;
+    for (const auto& competition : _competitions)
+        images[competition->Id] = CompetitionSerializer::Pack(*competition);
+    return images;
+}
+
+void SimulatedCareer::Settle()
+{
+    for (const auto& competition : _competitions) {
+        if (!competition->IsFinished && !competition->TryFinish())
+            competition->TryAdvance();
+    }
+}
+
+/// The fixtures that outlast the user's last one are played at once, so that every finish is paid.
+void SimulatedCareer::PlayOutSeason()
+{
+    while (!NextUserMatch()) {
+        bool played = false;
+        for (const auto& competition : _competitions) {
+            for (const auto& fixture : competition->Matches) {
+                if (!fixture->IsEnded) {
+                    MatchSimulatorEngine().Simulate(*competition, *fixture, 0, true);
+                    played = true;
+                }
+            }
+        }
+        if (!played)
+            break;
+        Settle();
+    }
+}
+
+/// The starters tire, and claim the experience of the match; the server holds every claim to its rules.
+void SimulatedCareer::Upload(const CompactMatchData& match, const Competition& competition)
+{
+    MatchSquadStaminaManager::Initialize();
+    std::vector<PlayerStruct> squad = Map(DataManager::data->squad.players, &Player::ToServer);
+    for (PlayerStruct& card : squad) {
+        if (card.formationPosition < Player::StarterCount)
+            std::tie(card.level, card.xp) = std::pair(Player::MaxLevel, Plenty);
+    }
+    const QString plenty = Json::Write(ResourceCollection{.gem = Plenty, .coin = Plenty, .t_token = Plenty});
+
+    EndMatchDataStruct upload{.competitions = Images(),
+                              .squad = Json::Write(squad),
+                              .matchesRewards = plenty,
+                              .finishRewards = plenty,
+                              .matchStats = Json::Write(MatchStats{.competitionType = EnumName(competition.Type),
+                                                                   .subType = competition.SubType(),
+                                                                   .isHome = match.IsPlayerHome(),
+                                                                   .goalsFor = match.HomeGoal,
+                                                                   .goalsAgainst = match.AwayGoal})};
+
+    upload.headcoach = Contract(StaffType::HeadCoach);
+    upload.trainingCoach = Contract(StaffType::TrainingCoach);
+    upload.doctor = Contract(StaffType::Doctor);
+
+    const ResponseStruct reply = _server.Send(UploadRequest, Json::Write(upload));
+    if (reply.IsFailure())
+        story.stuck = "The match was refused: " + reply.error;
+    Refresh();
+}
+
+/// The one who was on duty has worked one more match of his contract.
+QString SimulatedCareer::Contract(StaffType type) const
+{
+    const StaffItem& slot = (*_account.staff)[type];
+    if (slot.IsDefault() || slot.GetCurrentDuration() <= 0)
+        return "";
+    return Json::Write(JobRequest{0, "", std::tuple{type, slot.current, slot.GetCurrentDuration() - 1}});
+}
+
+void SimulatedCareer::ClaimDailyReward()
+{
+    if (_account.dailyReward->time <= _server.Now().ticks)
+        Try("ClaimDailyReward", QString());
+}
+
+/// Each free video of the shop whose cool-down has run out.
+void SimulatedCareer::WatchShopVideos()
+{
+    for (const ResourceType type : {ResourceType::Gem, ResourceType::Coin, ResourceType::TToken}) {
+        if (*ShopCooldowns::MomentOf(*_account.gameTimers, type) > _server.Now().ticks)
+            continue;
+        if (Try("RequestToClaimShopAdsReward", JobRequest<std::int64_t>{.priceType = EnumName(type)}))
+            ++story.bought.videos;
+    }
+}
+
+void SimulatedCareer::OpenVideoPacks()
+{
+    for (const QString& idStart : VideoPacks) {
+        for (const auto& [key, pack] : _config.pack.Entries<Pack>()) {
+            if (!pack.id.startsWith(idStart) || pack.watchAds <= 0)
+                continue;
+            for (int video = 0; video < pack.watchAds; ++video)
+                Try("RequestToPackWatchAdV2", Json::Write(pack.id));
+            if (OpenPack(pack.id, PackPriceType::watchAd))
+                ++story.bought.videoPacks;
+        }
+    }
+}
+
+/// Training tokens go to the weakest starter who can take a whole level from what is left.
+void SimulatedCareer::SpendTrainingTokens()
+{
+    for (;;) {
+        const auto starters = DataManager::data->squad.OnBoardPlayers();
+        const auto candidates = Filter(starters, [&](const PlayerPtr& player) {
+            return player->level < Player::MaxLevel && player->NeededXp() > 0 &&
+                   player->NeededXp() - player->xp <= _account.res->t_token;
+        });
+        if (candidates.empty())
+            return;
+        const PlayerPtr weakest = *std::ranges::min_element(candidates, {}, &Player::Overall);
+        const int amount = weakest->NeededXp() - weakest->xp;
+        using Order = JobRequest<std::tuple<std::int64_t, int, QString>>;
+        if (!Try("RequestToUpgradePlayersV2", Order{.value = {weakest->uid, amount, weakest->cardType}}))
+            return;
+        ++story.bought.levels;
+    }
+}
+
+void SimulatedCareer::BuyPacks()
+{
+    for (const QString& idStart : PaidPacks) {
+        for (const auto& [key, pack] : _config.pack.Entries<Pack>()) {
+            if (pack.id.startsWith(idStart) && _account.res->gem - pack.price >= GemReserve &&
+                OpenPack(pack.id, PackPriceType::X1))
+                ++story.bought.packs;
+        }
+    }
+}
+
+bool SimulatedCareer::OpenPack(const QString& id, PackPriceType priceType)
+{
+    for (const auto& [key, pack] : _config.pack.Entries<Pack>()) {
+        if (pack.id == id && pack.IsOnSale(_server.Now())) {
+            MakeRoom(Pack::Amount(priceType));
+            return Try("RequestToBuyPackV2", pack.Order(priceType));
+        }
+    }
+    return false;
+}
+
+/// Sells the weakest of the bench until the new cards fit.
+void SimulatedCareer::MakeRoom(int count)
+{
+    while (_account.squad->maxPlayer - Count(_account.squad->players) < count) {
+        const auto bench = DataManager::data->squad.OnBenchPlayers();
+        if (bench.empty() || DataManager::data->squad.IsLowPlayer())
+            return;
+        const PlayerPtr weakest = *std::ranges::min_element(bench, {}, &Player::Overall);
+        const auto remaining =
+            Filter(_account.squad->players, [&](const auto& card) { return card.uid != weakest->uid; });
+        if (!Try("RequestToSellPlayersV2", std::pair(remaining, weakest->id)))
+            return;
+    }
+}
+
+/// Each starter gives way to the best fit of the bench who plays his position better.
+void SimulatedCareer::PickLineUp()
+{
+    for (const PlayerPtr& starter : DataManager::data->squad.OnBoardPlayers()) {
+        const PlayerPtr current = *FindBy(DataManager::data->squad.players, &Player::uid, starter->uid);
+        const auto rivals = Filter(DataManager::data->squad.OnBenchPlayers(), [&](const PlayerPtr& player) {
+            return player->MainPosition() == current->MainPosition() && !player->IsInjury() &&
+                   player->Overall() > current->Overall();
+        });
+        if (rivals.empty())
+            continue;
+        const PlayerPtr best = *std::ranges::max_element(rivals, {}, &Player::Overall);
+        const std::vector<std::pair<std::int64_t, int>> places{{best->uid, best->formationPosition},
+                                                               {current->uid, current->formationPosition}};
+        Try("RequestToUpdatePlayersPosition", places);
+    }
+}
+
+void SimulatedCareer::RestStarters()
+{
+    const Squad& squad = DataManager::data->squad;
+    const bool isTired = std::ranges::any_of(squad.OnBoardPlayers(),
+                                             [](const PlayerPtr& player) { return player->stamina < TiredStamina; });
+    if (isTired && SquadPrices::RefillStarters(squad) <= _account.res->coin &&
+        Try("RequestToIncreaceFormationPlayersStamina", QString()))
+        ++story.bought.staminaRefills;
+}
+
+bool SimulatedCareer::BuyEnergy(Day& day)
+{
+    const int before = _account.res->energy;
+    if (_account.res->gem < GameValues::Get().energyRefillCost || !Try("RequestToFullRefillEnergyV3", QString()))
+        return false;
+    ++story.bought.energyRefills;
+    day.energyBought += _account.res->energy - before;
+    return _account.res->energy >= GameValues::Get().offlineLeagueEnergyCost;
+}
+
+/// A head coach, then a training coach and a doctor: the dearest that the coins pay for above the reserve.
+void SimulatedCareer::HireStaff()
+{
+    const int overall = DataManager::data->squad.SquadOverall();
+    const auto hire = [&](StaffType type, const auto& offers) {
+        if ((*_account.staff)[type].GetCurrentDuration() > 0)
+            return;
+        const StaffDetails* choice = nullptr;
+        for (const StaffDetails& offer : offers) {
+            if (offer.PriceType() == ResourceType::Coin && offer.minTeamOverall <= overall &&
+                _account.res->coin - offer.price >= CoinReserve && (!choice || offer.price > choice->price))
+                choice = &offer;
+        }
+        if (choice && Try("RequestToBuyStaff", std::pair(type, choice->id)) &&
+            Try("RequestToSelectStaff", std::pair(type, choice->id)))
+            ++story.bought.staff;
+    };
+    hire(StaffType::HeadCoach, StaffCatalogue::Headcoaches);
+    hire(StaffType::TrainingCoach, StaffCatalogue::TrainingCoaches);
+    hire(StaffType::Doctor, StaffCatalogue::Doctors);
+}
+
+/// The next stadium, once the coins pay for it twice over: a bigger ground earns more at every home match.
+void SimulatedCareer::BuyStadium()
+{
+    const auto& all = StadiumCatalogue::Data();
+    const auto owned = [&](const StadiumDataModel& stadium) {
+        return FindBy(_account.stadium->list, &StadiumItem::id, stadium.id) != nullptr;
+    };
+    const StadiumDataModel* next = FindIf(all, [&](const auto& stadium) { return !owned(stadium); });
+    if (next && _account.res->coin >= 2 * next->price &&
+        Try("RequestToBuyStadium", JobRequest<StadiumItem>{.value = {.id = next->id}}) &&
+        Try("RequestToSelectStadium", next->id))
+        ++story.bought.stadiums;
+}
+
+QStringList SimulatedCareer::Affordable()
+{
+    const ResourceCollection& wallet = *_account.res;
+    QStringList affordable;
+    for (const auto& [key, pack] : _config.pack.Entries<Pack>()) {
+        if (pack.IsOnSale(_server.Now()) && pack.price > 0 && pack.price <= wallet.gem) {
+            affordable << "pack";
+            break;
+        }
+    }
+    const auto& players = DataManager::data->squad.players;
+    if (std::ranges::any_of(players, [&](const PlayerPtr& player) {
+            return player->level < Player::MaxLevel && player->NeededXp() - player->xp <= wallet.t_token;
+        }))
+        affordable << "level";
+    const auto staff = [&](const auto& offers) {
+        return std::ranges::any_of(offers,
+                                   [&](const StaffDetails& offer) { return offer.price <= wallet[offer.PriceType()]; });
+    };
+    if (staff(StaffCatalogue::Headcoaches) || staff(StaffCatalogue::TrainingCoaches) || staff(StaffCatalogue::Doctors))
+        affordable << "staff";
+    for (const ShopGoods& goods : ShopRules::Goods()) {
+        const auto offers = ShopRules::Offers(_config, goods);
+        if (!goods.isTimed && std::ranges::any_of(offers, [&](const OtherCurrencyStruct& offer) {
+                return offer.price <= wallet[goods.costType];
+            })) {
+            affordable << "shop";
+            break;
+        }
+    }
+    return affordable;
+}
