@@ -29,6 +29,17 @@ TEST(Task, StartsAtOnceAndResumesOnTheFrameClock)
     EXPECT_EQ(answer, 42);
 }
 
+TEST(Task, OnlyAFrameThatResumesAWaitCountsAsHavingRunOne)
+{
+    int answer = 0;
+    const std::int64_t before = FrameLoop::EndedWaits();
+    const Task<> task = StoreAnswer(&answer);
+    Frames::Pass(0.9);
+    EXPECT_EQ(FrameLoop::EndedWaits(), before);
+    Frames::Pass(0.2);
+    EXPECT_EQ(FrameLoop::EndedWaits(), before + 1);
+}
+
 TEST(Task, CancellationUnwindsNestedTasks)
 {
     int answer = 0;

@@ -99,6 +99,15 @@ TEST_F(ViewBridgeTest, AnActionThatWaitsIgnoresTapsUntilItHasEnded)
     EXPECT_EQ(sample.sold.size(), 2);
 }
 
+TEST_F(ViewBridgeTest, AnActionLeavesTheViewsDueUntilTheyArePublished)
+{
+    EXPECT_FALSE(bridge->HasActed());
+    Evaluate(QString("Scene.BridgeSample.Sell('%1')").arg(Uid));
+    EXPECT_TRUE(bridge->HasActed());
+    bridge->Publish();
+    EXPECT_FALSE(bridge->HasActed());
+}
+
 TEST_F(ViewBridgeTest, TypedTextReachesTheComponentWhichCanClearItAgain)
 {
     Evaluate("Scene.BridgeSample.input = 'سلام'");

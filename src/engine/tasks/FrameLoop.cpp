@@ -14,6 +14,7 @@ struct LoopState {
     double time = 0;
     double realTime = 0;
     std::int64_t frameCount = 0;
+    std::int64_t endedWaits = 0;
     std::vector<Wait*> waits; // A wait that ends leaves a null, so that a frame can go on by index.
     std::vector<Task<>> retired;
 };
@@ -41,6 +42,7 @@ void FrameLoop::Step(double realSeconds)
         Wait* wait = state.waits[index];
         if (wait && wait->IsOver()) {
             state.waits[index] = nullptr;
+            ++state.endedWaits;
             wait->Resume();
         }
     }
@@ -66,6 +68,11 @@ double FrameLoop::RealTime()
 std::int64_t FrameLoop::FrameCount()
 {
     return State().frameCount;
+}
+
+std::int64_t FrameLoop::EndedWaits()
+{
+    return State().endedWaits;
 }
 
 void FrameLoop::Retire(Task<> task)

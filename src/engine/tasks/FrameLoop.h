@@ -23,6 +23,9 @@ public:
 
     static std::int64_t FrameCount();
 
+    /// How many waits have ended since launch. A frame in which it stays the same has run no task.
+    static std::int64_t EndedWaits();
+
     /// Ends a task before anything else is resumed. Unlike destroying it, this is safe from inside that task.
     static void Retire(Task<> task);
 

@@ -48,13 +48,19 @@ void SceneWindow::RunInRealTime()
 {
     connect(&_frameTimer, &QTimer::timeout, [this, last = SecondsSinceBoot()]() mutable {
         const double now = SecondsSinceBoot();
+        const std::int64_t waitsEnded = FrameLoop::EndedWaits();
         FrameLoop::Step(now - std::exchange(last, now));
-        EndFrame();
+        // Comparing every view is most of an idle frame's work, and needless when nothing has run.
+        if (IsPublishDue(waitsEnded))
+            EndFrame();
     });
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.start(FrameInterval);
 
-    connect(this, &QWindow::activeChanged, &_frameTimer, [this] { Platform::OnApplicationFocus.Raise(isActive()); });
+    connect(this, &QWindow::activeChanged, &_frameTimer, [this] {
+        _hasFocusChanged = true;
+        Platform::OnApplicationFocus.Raise(isActive());
+    });
 }
 
 void SceneWindow::EndFrame()
@@ -62,6 +68,13 @@ void SceneWindow::EndFrame()
     if (std::exchange(_isReloadDue, false))
         Load();
     _stage->bridge->Publish();
+}
+
+bool SceneWindow::IsPublishDue(std::int64_t waitsEndedBefore)
+{
+    // Components change only in code that runs: a task that went on, an action, or a listener of the focus.
+    const bool hasTaskRun = FrameLoop::EndedWaits() != waitsEndedBefore;
+    return hasTaskRun || _isReloadDue || std::exchange(_hasFocusChanged, false) || _stage->bridge->HasActed();
 }
 
 void SceneWindow::Load()

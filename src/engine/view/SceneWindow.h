@@ -27,10 +27,14 @@ private:
 
     void Load();
 
+    /// Whether anything may have changed a component since the views were last brought up to date.
+    bool IsPublishDue(std::int64_t waitsEndedBefore);
+
     std::function<void(Scene&)> _buildScene;
     QUrl _mainView;
     std::unique_ptr<Stage> _stage;
     bool _isReloadDue = false;
+    bool _hasFocusChanged = false;
     Subscription _reloadSubscription;
     QTimer _frameTimer;
 };

@@ -70,12 +70,15 @@ void ViewBridge::RegisterSingleton(const char* module)
 
 void ViewBridge::Publish()
 {
+    // A binding that Publish wakes may call an action, which the next frame then publishes.
+    _hasActed = false;
     for (const auto& component : _components)
         component->Publish();
 }
 
 QVariant ViewBridge::invoke(int action, const QVariantList& arguments)
 {
+    _hasActed = true;
     // An exception must not unwind through the QML engine.
     try {
         return (*_actions.at(action))(arguments);

@@ -25,6 +25,9 @@ public:
     /// Brings QML up to date with the components.
     void Publish();
 
+    /// Whether QML has called an action since the last Publish began; an action may change any component.
+    bool HasActed() const { return _hasActed; }
+
     Q_INVOKABLE QVariant invoke(int action, const QVariantList& arguments);
 
 private:
@@ -33,4 +36,5 @@ private:
     QQmlPropertyMap _scene;
     std::vector<std::unique_ptr<Members>> _components;
     std::vector<const ViewSource::Action*> _actions;
+    bool _hasActed = false;
 };
