@@ -33,7 +33,7 @@ void MeasureLaunch()
     const double before = Usage::ProcessorSeconds(game.ProcessId());
     QThread::sleep(IdleSeconds);
     const double share = (Usage::ProcessorSeconds(game.ProcessId()) - before) / IdleSeconds;
-    Budget::Report("processor use of an idle Home", 100 * share, 3, "%");
+    Budget::Report("processor use of an idle Home", 100 * share, 0.5, "%");
 }
 
 const Budget launch("launch", MeasureLaunch);

@@ -19,6 +19,11 @@ Task<> StoreAnswer(int* answer, std::stop_token token = {})
     *answer = co_await AnswerLater(1, token);
 }
 
+Task<> AwaitFlag(const bool* flag)
+{
+    co_await WaitUntil([flag] { return *flag; });
+}
+
 TEST(Task, StartsAtOnceAndResumesOnTheFrameClock)
 {
     int answer = 0;
@@ -38,6 +43,22 @@ TEST(Task, OnlyAFrameThatResumesAWaitCountsAsHavingRunOne)
     EXPECT_EQ(FrameLoop::EndedWaits(), before);
     Frames::Pass(0.2);
     EXPECT_EQ(FrameLoop::EndedWaits(), before + 1);
+}
+
+TEST(Task, AnIdleWindowMaySleepUntilTheFirstDelayEndsButNotPastAPollingWait)
+{
+    const double now = FrameLoop::RealTime();
+    int answer = 0;
+    const Task<> waiting = StoreAnswer(&answer);
+    const Task<int> later = AnswerLater(5);
+    EXPECT_DOUBLE_EQ(FrameLoop::NextWake(), now + 1);
+
+    bool isReady = false;
+    const Task<> polling = AwaitFlag(&isReady);
+    EXPECT_LE(FrameLoop::NextWake(), now);
+    isReady = true;
+    Frames::Pass(1.1);
+    EXPECT_DOUBLE_EQ(FrameLoop::NextWake(), now + 5);
 }
 
 TEST(Task, CancellationUnwindsNestedTasks)

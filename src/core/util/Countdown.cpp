@@ -10,7 +10,11 @@ struct Countdown::Count {
     double shown = 0;
     bool isOver = false;
 
-    double SecondsLeft() const { return std::max(0.0, std::ceil(Utilities::TimeSpendReverse(end).TotalSeconds())); }
+    double ExactSecondsLeft() const { return Utilities::TimeSpendReverse(end).TotalSeconds(); }
+    double SecondsLeft() const { return std::max(0.0, std::ceil(ExactSecondsLeft())); }
+
+    /// The real time at which the shown seconds go down next, unless the game clock is set anew first.
+    double NextChange() const { return FrameLoop::RealTime() + ExactSecondsLeft() - (shown - 1); }
 
     void Tick()
     {
@@ -55,7 +59,7 @@ bool Countdown::IsRunning() const
 Task<> Countdown::Follow(std::shared_ptr<Count> count)
 {
     while (!count->isOver) {
-        co_await WaitUntil([count] { return count->SecondsLeft() != count->shown; });
+        co_await WaitUntil([count] { return count->SecondsLeft() != count->shown; }, count->NextChange());
         if (!count->isOver)
             count->Tick();
     }

@@ -3,6 +3,7 @@
 #include "engine/tasks/Wait.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -73,6 +74,16 @@ std::int64_t FrameLoop::FrameCount()
 std::int64_t FrameLoop::EndedWaits()
 {
     return State().endedWaits;
+}
+
+double FrameLoop::NextWake()
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const Wait* wait : State().waits) {
+        if (wait)
+            next = std::min(next, wait->_earliest);
+    }
+    return next;
 }
 
 void FrameLoop::Retire(Task<> task)

@@ -26,6 +26,10 @@ public:
     /// How many waits have ended since launch. A frame in which it stays the same has run no task.
     static std::int64_t EndedWaits();
 
+    /// The earliest real time at which a wait may end by itself: past when one looks at every frame, infinite when
+    /// nothing waits.
+    static double NextWake();
+
     /// Ends a task before anything else is resumed. Unlike destroying it, this is safe from inside that task.
     static void Retire(Task<> task);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-Wait::Wait(std::function<bool()> condition, std::stop_token token)
-    : _condition(std::move(condition)), _token(std::move(token))
+Wait::Wait(std::function<bool()> condition, std::stop_token token, double earliest)
+    : _condition(std::move(condition)), _token(std::move(token)), _earliest(earliest)
 {
 }
 
@@ -46,6 +46,11 @@ Wait WaitUntil(std::function<bool()> condition, std::stop_token token)
     return {std::move(condition), std::move(token)};
 }
 
+Wait WaitUntil(std::function<bool()> condition, double earliest, std::stop_token token)
+{
+    return {std::move(condition), std::move(token), earliest};
+}
+
 Wait NextFrame(std::stop_token token)
 {
     return Delay(0, std::move(token));
@@ -56,7 +61,8 @@ Wait Delay(double seconds, std::stop_token token)
     const auto isOver = [frame = FrameLoop::FrameCount(), end = FrameLoop::Time() + seconds] {
         return FrameLoop::FrameCount() > frame && FrameLoop::Time() >= end;
     };
-    return {isOver, std::move(token)};
+    // Game time keeps pace with real time while frames are short.
+    return {isOver, std::move(token), FrameLoop::RealTime() + seconds};
 }
 
 Task<> WhenAll(std::vector<Task<>> tasks)

@@ -13,7 +13,7 @@ struct OperationCanceled {};
 /// What a task awaits: a condition that the frame loop looks at once a frame.
 class [[nodiscard]] Wait {
 public:
-    Wait(std::function<bool()> condition, std::stop_token token);
+    Wait(std::function<bool()> condition, std::stop_token token, double earliest = 0);
     Wait(const Wait&) = delete;
     ~Wait();
 
@@ -29,12 +29,17 @@ private:
 
     std::function<bool()> _condition;
     std::stop_token _token;
+    double _earliest; // The real time before which the condition cannot hold by itself; 0 when it may at any frame.
     std::coroutine_handle<> _awaiting;
     std::exception_ptr _error;
 };
 
 /// Does not wait at all when the condition already holds.
 Wait WaitUntil(std::function<bool()> condition, std::stop_token token = {});
+
+/// For a condition that cannot hold before that moment of `FrameLoop::RealTime` unless other code changes what it
+/// reads. It is still looked at every frame, but until then an idle window may sleep.
+Wait WaitUntil(std::function<bool()> condition, double earliest, std::stop_token token = {});
 
 Wait NextFrame(std::stop_token token = {});
 

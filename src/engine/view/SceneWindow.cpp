@@ -7,6 +7,7 @@
 #include "engine/view/PictureProvider.h"
 #include "engine/view/ViewBridge.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr std::chrono::milliseconds FrameInterval{16};
+
+/// Shorter than the longest frame that the clock counts in full, so that game time keeps pace with real time.
+constexpr double LongestSleepSeconds = 0.25;
 
 /// Unlike the usual monotonic clock, this one goes on while the device sleeps.
 double SecondsSinceBoot()
@@ -51,9 +55,12 @@ void SceneWindow::RunInRealTime()
         const std::int64_t waitsEnded = FrameLoop::EndedWaits();
         FrameLoop::Step(now - std::exchange(last, now));
         // Comparing every view is most of an idle frame's work, and needless when nothing has run.
-        if (IsPublishDue(waitsEnded))
+        const bool isDue = IsPublishDue(waitsEnded);
+        if (isDue)
             EndFrame();
+        ScheduleFrame(!isDue);
     });
+    QCoreApplication::instance()->installEventFilter(this);
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.start(FrameInterval);
 
@@ -75,6 +82,24 @@ bool SceneWindow::IsPublishDue(std::int64_t waitsEndedBefore)
     // Components change only in code that runs: a task that went on, an action, or a listener of the focus.
     const bool hasTaskRun = FrameLoop::EndedWaits() != waitsEndedBefore;
     return hasTaskRun || _isReloadDue || std::exchange(_hasFocusChanged, false) || _stage->bridge->HasActed();
+}
+
+void SceneWindow::ScheduleFrame(bool isIdle)
+{
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const double sleep = std::min(FrameLoop::NextWake() - FrameLoop::RealTime(), LongestSleepSeconds);
+    const auto interval =
+        isIdle ? std::max(FrameInterval, std::chrono::ceil<std::chrono::milliseconds>(Milliseconds(1000 * sleep)))
+               : FrameInterval;
+    if (_frameTimer.intervalAsDuration() != interval)
+        _frameTimer.start(interval);
+}
+
+bool SceneWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &_frameTimer && _frameTimer.intervalAsDuration() > FrameInterval)
+        _frameTimer.start(FrameInterval);
+    return QQuickWindow::eventFilter(watched, event);
 }
 
 void SceneWindow::Load()

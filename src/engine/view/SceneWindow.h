@@ -30,6 +30,12 @@ private:
     /// Whether anything may have changed a component since the views were last brought up to date.
     bool IsPublishDue(std::int64_t waitsEndedBefore);
 
+    /// Runs the next frame soon, or, when nothing is going on, as late as the waits allow.
+    void ScheduleFrame(bool isIdle);
+
+    /// Anything the application is about to handle, a tap or a timer of a view, ends an idle sleep.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     std::function<void(Scene&)> _buildScene;
     QUrl _mainView;
     std::unique_ptr<Stage> _stage;
