@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int SettleSeconds = 7;
-constexpr int IdleSeconds = 5;
+// The processor clock counts hundredths of a second, so this is long enough for a figure to a twentieth of a percent.
+constexpr int IdleSeconds = 20;
 
 void MeasureLaunch()
 {
