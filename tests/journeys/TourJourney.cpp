@@ -90,6 +90,15 @@ protected:
         SeeNo(panel);
     }
 
+    /// Taps the control, saves the panel that it opens, and closes it again.
+    void Peek(const QString& control, const QString& panel, const QString& name)
+    {
+        Tap(control);
+        See(panel);
+        Shot(name);
+        Close(panel);
+    }
+
     /// Opens each tab and saves it as `prefix-<tab>`.
     void ShotTabs(const QString& prefix, const QStringList& tabs)
     {
@@ -108,45 +117,30 @@ protected:
 
         OpenScreen(CanvasType::Campaign);
         Shot("campaigns");
-        Tap("campaign");
-        See("campaign-details");
-        Shot("campaign-details");
-        Close("campaign-details");
+        Peek("campaign", "campaign-details", "campaign-details");
         BackTo(CanvasType::Home);
 
-        Tap("to-TeamWeek");
-        See("team-of-the-week");
-        Shot("team-of-the-week");
-        Close("team-of-the-week");
+        Peek("to-TeamWeek", "team-of-the-week", "team-of-the-week");
 
         OpenScreen(CanvasType::Account);
         ShotTabs("account",
                  {"Profile", "Task", "DailyReward", "Social", "Invite", "AccountInfo", "Settings", "Achievements"});
         Tap("tab-Profile");
-        Tap("change-club");
-        See("club-chooser");
-        Shot("club-chooser");
-        Close("club-chooser");
+        Peek("change-club", "club-chooser", "club-chooser");
         BackTo(CanvasType::Home);
 
         OpenScreen(CanvasType::Settings);
         Shot("settings");
         BackTo(CanvasType::Home);
 
-        Tap("to-Inbox");
-        See("inbox");
-        Shot("inbox");
-        Close("inbox");
+        Peek("to-Inbox", "inbox", "inbox");
     }
 
     void VisitCompetitions()
     {
         OpenScreen(CanvasType::Compotiton);
         Shot("competitions");
-        Tap("fixtures");
-        See("fixture-list");
-        Shot("fixtures");
-        Close("fixture-list");
+        Peek("fixtures", "fixture-list", "fixtures");
 
         for (const auto& competition : DataManager_League::ActiveCompetitions())
             VisitCompetition(competition->Id, competition->SubType());
@@ -159,10 +153,7 @@ protected:
         Close("start-analysis");
         Close("analysis");
 
-        Tap("view-opponent");
-        See("confirm");
-        Shot("opponent-confirm");
-        Close("confirm");
+        Peek("view-opponent", "confirm", "opponent-confirm");
         BackTo(CanvasType::Home);
     }
 
@@ -187,14 +178,8 @@ protected:
     {
         OpenScreen(CanvasType::Formation);
         Shot("lineup");
-        Tap("formation");
-        See("formations");
-        Shot("formation-chooser");
-        Close("formations");
-        Tap("tactic");
-        See("tactics");
-        Shot("tactic-chooser");
-        Close("tactics");
+        Peek("formation", "formations", "formation-chooser");
+        Peek("tactic", "tactics", "tactic-chooser");
 
         const PlayerPtr striker = DataManager::data->squad.OnBoardPlayers().back();
         Tap("card-" + QString::number(striker->uid));
@@ -212,10 +197,7 @@ protected:
     {
         OpenScreen(CanvasType::Pack);
         Shot("packs");
-        Tap("pack-legends/total-players");
-        See("pack-viewer");
-        Shot("pack-viewer");
-        Close("pack-viewer");
+        Peek("pack-legends/total-players", "pack-viewer", "pack-viewer");
 
         Tap("pack-legends/open-one");
         See("confirm");
@@ -235,10 +217,7 @@ protected:
 
         TapInto("to-Stadium", CanvasType::Stadium);
         Shot("stadiums");
-        Tap("stadium-Nakhlestan");
-        See("buy-stadium");
-        Shot("stadium-buy");
-        Close("buy-stadium");
+        Peek("stadium-Nakhlestan", "buy-stadium", "stadium-buy");
         Tap("stadium-" + StadiumManager::Ins().view.currentStadium.id);
         ShotTabs("stadium", {"PitchQuality", "TicketPrice", "Capacity", "Parking", "Shop", "Sponser"});
         Close("select-stadium");
@@ -246,18 +225,12 @@ protected:
 
         TapInto("post-HeadCoach", CanvasType::Staff);
         ShotTabs("staff", {"HeadCoach", "TrainingCoach", "Doctor"});
-        Tap("staff-" + StaffCatalogue::Doctors.front().id);
-        See("staff-details");
-        Shot("staff-details");
-        Close("staff-details");
+        Peek("staff-" + StaffCatalogue::Doctors.front().id, "staff-details", "staff-details");
         BackTo(CanvasType::Club);
 
         OpenScreen(CanvasType::Fuse);
         Shot("fuse");
-        Tap("Slot1");
-        See("picker");
-        Shot("fuse-picker");
-        Close("picker");
+        Peek("Slot1", "picker", "fuse-picker");
         BackTo(CanvasType::Club);
         BackTo(CanvasType::Home);
     }
@@ -283,14 +256,8 @@ protected:
 
         OpenScreen(CanvasType::Standing);
         ShotTabs("leaderboard", {"Weekly", "Monthly", "Lifetime"});
-        Tap("choose-league");
-        See("انتخاب لیگ");
-        Shot("leaderboard-leagues");
-        Close("انتخاب لیگ");
-        Tap("rules");
-        See("راهنمای امتیازها");
-        Shot("leaderboard-rules");
-        Close("راهنمای امتیازها");
+        Peek("choose-league", "انتخاب لیگ", "leaderboard-leagues");
+        Peek("rules", "راهنمای امتیازها", "leaderboard-rules");
         Tap("manager-row");
         See("public-profile");
         ShotTabs("public-profile", {"eleven", "trophies", "badges"});
