@@ -31,6 +31,15 @@ void Budget::Report(const QString& what, double figure, double limit, const QStr
     std::fflush(stdout);
 }
 
+void Budget::ReportWithin(const QString& what, double figure, double low, double high, const QString& unit)
+{
+    const bool isWithin = figure >= low && figure <= high;
+    allWithinBudget = allWithinBudget && isWithin;
+    std::printf("%-60s %9.3f in %5.1f-%-5.1f %-3s %s\n", qPrintable(what), figure, low, high, qPrintable(unit),
+                isWithin ? "" : "OUT");
+    std::fflush(stdout);
+}
+
 bool Budget::RunAll(const QString& filter)
 {
     for (const auto& [topic, measure] : Benchmarks()) {

@@ -19,7 +19,7 @@ constexpr float QuickDribbleSwerve = 0.4f;
 
 MatchVisualPlayer* TackleSystem::FindClosestDefender(const MatchVisualPlayer* carrier, bool homeHasPossession)
 {
-    const auto isReady = [this](const MatchVisualPlayer* player) { return _cooldowns[player] <= FrameLoop::Time(); };
+    const auto isReady = [this](const MatchVisualPlayer* player) { return _cooldowns[player] <= sim.steps.Time(); };
     return FieldUtility::GetClosestPlayer(Filter(sim.Team(!homeHasPossession).OnPitch(), isReady), carrier->position);
 }
 
@@ -44,7 +44,7 @@ bool TackleSystem::TryEvade(const MatchVisualPlayer* carrier) const
 
 void TackleSystem::ApplyEvadeEffect(MatchVisualPlayer* defender, std::stop_token token)
 {
-    _cooldowns[defender] = FrameLoop::Time() + sim.evadeTackleCooldownDuration;
+    _cooldowns[defender] = sim.steps.Time() + sim.evadeTackleCooldownDuration;
     sim.TeamOf(defender).positioning.ExcludePlayer(defender);
     sim.RunInMatch(ReincludeAfterDelayAsync(defender, sim.evadeTackleCooldownDuration, token));
 }
@@ -71,7 +71,7 @@ Task<> TackleSystem::PerformTackleAsync(MatchVisualPlayer* defender, MatchVisual
     sim.challenger = nullptr;
     LastResult = RollDuel(*defender, *carrier);
     const bool defenderWins = LastResult == TackleResult::DefenderWins;
-    _cooldowns[defenderWins ? carrier : defender] = FrameLoop::Time() + sim.tackleCooldownDuration;
+    _cooldowns[defenderWins ? carrier : defender] = sim.steps.Time() + sim.tackleCooldownDuration;
     defenders.positioning.IncludePlayer(defender);
     if (LastResult == TackleResult::Foul)
         co_return;
@@ -104,10 +104,10 @@ Task<> TackleSystem::DuelWiggleAsync(MatchVisualPlayer* a, MatchVisualPlayer* b,
         b->position = startB - offset;
     };
     const auto wiggle = [&](float) {
-        const float angle = static_cast<float>(FrameLoop::Time()) * sim.duelWiggleSpeed;
+        const float angle = static_cast<float>(sim.steps.Time()) * sim.duelWiggleSpeed;
         place(QVector2D(std::sin(angle), std::cos(angle * 1.3f)) * sim.duelWiggleRadius);
     };
-    co_await FieldUtility::EveryFrameAsync(duration, wiggle, token);
+    co_await FieldUtility::EveryStepAsync(duration, wiggle, token);
     place({});
 }
 

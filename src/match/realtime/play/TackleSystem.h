@@ -4,7 +4,7 @@
 
 enum class TackleResult { None, DefenderWins, AttackerWins, Foul };
 
-/// The challenges on the carrier. Whoever comes off worse sits out the next ones for a moment of real time.
+/// The challenges on the carrier. Whoever comes off worse sits out the next ones for a moment.
 class TackleSystem : public MatchSystem {
 public:
     using MatchSystem::MatchSystem;
@@ -30,6 +30,6 @@ private:
     Task<> DuelWiggleAsync(MatchVisualPlayer* a, MatchVisualPlayer* b, float duration, std::stop_token token);
     TackleResult RollDuel(const MatchVisualPlayer& defender, const MatchVisualPlayer& carrier) const;
 
-    /// When each player may challenge again, on the frame clock.
+    /// When each player may challenge again, on the play's clock.
     std::map<const MatchVisualPlayer*, double> _cooldowns;
 };

@@ -76,7 +76,7 @@ Task<> MatchFlow::ResetForKickOffAsync(std::stop_token token)
 
 Task<> MatchFlow::ResetPlayersToBasePositionsAsync(std::stop_token token)
 {
-    co_await WhenAll(Map(sim.OnPitch(), [&](MatchVisualPlayer* player) {
+    co_await sim.steps.WhenAll(Map(sim.OnPitch(), [&](MatchVisualPlayer* player) {
         return sim.MovePlayerAsync(player, sim.TeamOf(player).positioning.GetBasePosition(player), LineUpSeconds,
                                    token);
     }));
