@@ -19,8 +19,14 @@ constexpr float QuickDribbleSwerve = 0.4f;
 
 MatchVisualPlayer* TackleSystem::FindClosestDefender(const MatchVisualPlayer* carrier, bool homeHasPossession)
 {
-    const auto isReady = [this](const MatchVisualPlayer* player) { return _cooldowns[player] <= sim.steps.Time(); };
+    const auto isReady = [this](const MatchVisualPlayer* player) { return IsReady(player); };
     return FieldUtility::GetClosestPlayer(Filter(sim.Team(!homeHasPossession).OnPitch(), isReady), carrier->position);
+}
+
+bool TackleSystem::IsReady(const MatchVisualPlayer* player) const
+{
+    const auto cooldown = _cooldowns.find(player);
+    return cooldown == _cooldowns.end() || cooldown->second <= sim.steps.Time();
 }
 
 bool TackleSystem::InRange(const MatchVisualPlayer* defender, const MatchVisualPlayer* carrier) const

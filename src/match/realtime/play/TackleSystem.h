@@ -11,6 +11,8 @@ public:
 
     /// Null when no opponent is fit to challenge.
     MatchVisualPlayer* FindClosestDefender(const MatchVisualPlayer* carrier, bool homeHasPossession);
+    /// Whether his cooldown is over, so that he may challenge the carrier or cut out a pass.
+    bool IsReady(const MatchVisualPlayer* player) const;
     bool InRange(const MatchVisualPlayer* defender, const MatchVisualPlayer* carrier) const;
     float GetTackleRange(const MatchVisualPlayer* defender) const;
 

@@ -109,6 +109,7 @@ Task<> MatchFlow::ResumePlayAsync(std::stop_token token)
 {
     // After a goal nothing resumes: the sides stand ready for the kick-off.
     ThrowIfCanceled(token);
+    sim.stoppage = Stoppage::None;
     sim.UpdateTeamPositionings();
     co_await sim.SimDelay(sim.ballControlDelay, token);
 }
