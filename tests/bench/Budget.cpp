@@ -35,7 +35,7 @@ void Budget::ReportWithin(const QString& what, double figure, double low, double
 {
     const bool isWithin = figure >= low && figure <= high;
     allWithinBudget = allWithinBudget && isWithin;
-    std::printf("%-60s %9.3f in %5.1f-%-5.1f %-3s %s\n", qPrintable(what), figure, low, high, qPrintable(unit),
+    std::printf("%-60s %9.3f in %g-%-7g %-3s %s\n", qPrintable(what), figure, low, high, qPrintable(unit),
                 isWithin ? "" : "OUT");
     std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 #include "bench/Budget.h"
 #include "club/gameplan/FormationManager.h"
 #include "club/gameplan/TacticManager.h"
+#include "core/data/DataManager.h"
 #include "engine/base/Random.h"
 #include "match/headless/MatchSimulatorEngine.h"
 #include "match/realtime/MatchSimulatorVisual.h"
@@ -80,12 +81,19 @@ Figures PlayEqualSides(LivePace pace)
     return figures;
 }
 
-/// The user's eleven of the scene, against a computer side of his strength.
+/// A new eleven of the user's for every match, as seasoned as the computer side that he meets and in the formation
+/// that it plays.
 Figures PlayUser(ScriptedUser* user)
 {
+    constexpr int SeasonedLevel = 18;
+    constexpr FormationType ComputerFormation = FormationType::C_532A;
     Figures figures;
     for (int index = 0; index < SampleSize(); ++index) {
         Random::Seed(FirstSeed + index);
+        DataManager::data->team.formationType = ComputerFormation;
+        DataManager::data->squad.players = LiveMatch::Players(DataManager::data->team.formationType, Overall);
+        for (const PlayerPtr& player : DataManager::data->squad.players)
+            player->level = Random::Range(SeasonedLevel, Player::MaxLevel + 1);
         const auto computer = LiveMatch::ComputerTeam(Overall, index % 8);
         const bool userIsHome = index % 2 == 0;
         LiveMatch::Start(userIsHome ? LiveMatch::Between(LiveMatch::UserTeam(), computer)
@@ -105,7 +113,7 @@ void ReportPlay(const QString& sample, const Figures& figures)
     Budget::ReportWithin(line("shots on target a match"), figures.PerMatch(figures.shotsOnTarget), 5, 15, "");
     Budget::ReportWithin(line("shots on target saved"), figures.Percent(figures.saves, figures.shotsOnTarget), 50, 100,
                          "%");
-    Budget::ReportWithin(line("passes a match"), figures.PerMatch(figures.passes), 60, 200, "");
+    Budget::ReportWithin(line("passes a match"), figures.PerMatch(figures.passes), 40, 100, "");
     Budget::ReportWithin(line("fouls a match"), figures.PerMatch(figures.fouls), 2, 12, "");
     Budget::ReportWithin(line("draws"), figures.Percent(figures.draws, figures.matches), 20, 30, "%");
     Budget::Report(line("longest duel"), figures.longestDuel, 3, "s");
@@ -148,12 +156,15 @@ void MeasureScriptedUser()
     const Figures steered = PlayUser(&user);
     const QString sample = QString("%1 live matches of a scripted user").arg(SampleSize());
     ReportPlay(sample, steered);
-    Budget::ReportWithin(sample + ": won", steered.Percent(steered.wins, steered.matches),
-                         steered.Percent(steered.losses, steered.matches) + 5, 70, "%");
-    Budget::Report(sample + ": lost", steered.Percent(steered.losses, steered.matches), 45, "%");
-    Budget::ReportWithin(QString("The same side left to itself: won"),
-                         unsteered.Percent(unsteered.wins, unsteered.matches), 0,
-                         steered.Percent(steered.wins, steered.matches) - 5, "%");
+    // He wins more often than he loses, but far from always, and more often than his side does by itself.
+    const double won = steered.Percent(steered.wins, steered.matches);
+    const double lost = steered.Percent(steered.losses, steered.matches);
+    Budget::ReportWithin(sample + ": won", won, lost + 10, 70, "%");
+    Budget::Report(sample + ": lost", lost, 35, "%");
+    Budget::ReportWithin("The same matches without him: won", unsteered.Percent(unsteered.wins, unsteered.matches), 0,
+                         won - 5, "%");
+    Budget::ReportWithin("The same matches without him: lost", unsteered.Percent(unsteered.losses, unsteered.matches),
+                         lost + 5, 100, "%");
 }
 
 /// Equal computer sides with random formations and tactics and no coaches, as its model is tested.

@@ -9,8 +9,8 @@ namespace {
 constexpr float ShootingReach = 260;
 /// A pass must gain this much ground to be worth a tap.
 constexpr float LeastGain = 40;
-/// Nearer than this to the line of a pass, an opponent may cut it out.
-constexpr float CuttingReach = 60;
+/// Nearer than this to the line of a pass, an opponent of middling tackling may cut it out.
+constexpr float CuttingReach = 45;
 /// How long he takes to look again after a tap, in real seconds.
 constexpr double ReactionSeconds = 0.4;
 
