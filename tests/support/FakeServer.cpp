@@ -71,6 +71,7 @@ void FakeServer::Serve(QTcpSocket& socket)
 
     socket.readAll();
     requests.push_back(Json::Read<RequestStruct>(DeflateCompressorWrapper().Decompress(body)));
+    keys.push_back(lastHeaders.value(QByteArray(IdempotencyHeader).toLower()));
     if (_requestsToLose[requests.back().uri]-- > 0) {
         socket.abort();
         return;
@@ -99,7 +100,8 @@ FakeServer::Reply FakeServer::NextReply(const QString& uri)
 
 FakeServer::Reply FakeServer::Relay(const RequestStruct& request)
 {
-    const ResponseStruct response = _relay->Handle(request);
+    const QByteArray& key = keys.back();
+    const ResponseStruct response = _relay->Handle(request, key.isNull() ? std::nullopt : std::optional(QString(key)));
     if (_repliesToLose[request.uri]-- > 0)
         return {.status = GatewayTimeout};
     return {.body = Json::Write(response).toUtf8()};

@@ -42,6 +42,8 @@ public:
     QStringList Payloads(const QString& uri) const;
 
     std::vector<RequestStruct> requests;
+    /// The key that came with each of them.
+    QByteArrayList keys;
     HttpHeaders lastHeaders;
 
 private:
