@@ -85,11 +85,12 @@ ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optiona
     const HandlerTable::Entry& entry =
         Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
     const QByteArray digest = RequestDigest(request);
+    const bool isKept = key && entry.replay == Replay::Kept;
 
     const std::lock_guard lock(_mutex);
     Database::Transaction transaction(_store);
     Call call(request, _handlers, _store, _content);
-    if (const auto caller = _store.IdOfDevice(request.deviceId); key && caller) {
+    if (const auto caller = _store.IdOfDevice(request.deviceId); isKept && caller) {
         if (const auto kept = _keptReplies.Find(*caller, *key, call.now)) {
             Require(kept->digest == digest);
             return kept->reply;
@@ -102,7 +103,7 @@ ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optiona
     // A request that changed nothing may simply be done again. Registration and recovery make the device's account
     // only now.
     const auto owner = _store.IdOfDevice(request.deviceId);
-    if (key && owner && _store.TotalChanges() != changesBefore)
+    if (isKept && owner && _store.TotalChanges() != changesBefore)
         _keptReplies.Keep(*owner, *key, {digest, reply}, call.now);
     transaction.Commit();
     return reply;

@@ -94,7 +94,7 @@ TEST_F(OnceOnly, OverHttpOneKeyBuysOnceAndAnswersAlike)
     EXPECT_EQ(Purchases(), 4) << "without a key, every request is a new one";
 }
 
-TEST_F(OnceOnly, ARefusalAndAReadAreNotKept)
+TEST_F(OnceOnly, NeitherARefusalNorAReadIsKept)
 {
     EXPECT_TRUE(BuyUnder(QString(""), Offer()).IsFailure()) << "an empty key";
     EXPECT_EQ(Purchases(), 0);
@@ -105,10 +105,12 @@ TEST_F(OnceOnly, ARefusalAndAReadAreNotKept)
     server.Edit([](Account& account) { account.res->gem = Fortune; });
     EXPECT_FALSE(BuyUnder(key, Offer()).IsFailure()) << "a refused change may be asked again";
 
-    const ResponseStruct time = server.Core().Handle(
-        {.uri = "GetCurrentTime", .deviceId = server.device, .apiToken = TestServer::ApiToken}, NewKey());
-    EXPECT_FALSE(time.IsFailure());
-    EXPECT_EQ(KeptRows(), 1);
+    // The account is brought up to date on every read, and a repeat must see the latest.
+    for (const char* read : {"GetCurrentTime", "GetUserAccountV3", "GetOfflineLeaderboard"}) {
+        server.AdvanceClock(TimeSpan::Days(1.5));
+        server.Core().Handle({.uri = read, .deviceId = server.device, .apiToken = TestServer::ApiToken}, NewKey());
+    }
+    EXPECT_EQ(KeptRows(), 1) << "only the purchase";
 }
 
 TEST_F(OnceOnly, AKeyHoldsForADayAndForTheAccountsLatestChanges)
