@@ -3,6 +3,7 @@
 #include "engine/tasks/Task.h"
 
 #include <cstdint>
+#include <memory>
 #include <stop_token>
 #include <vector>
 
@@ -10,13 +11,15 @@
 /// match's speed holds, and every routine of the play waits on it. So a seeded match plays out the same at every
 /// speed and frame rate; only the real time that it takes differs.
 class FixedStepLoop {
+    class Waits;
+
 public:
     static constexpr float StepSeconds = 1.0f / 60;
 
     /// What a routine of the play awaits: a number of steps, or its token being stopped.
     class [[nodiscard]] Wait {
     public:
-        Wait(FixedStepLoop& loop, std::int64_t lastStep, std::stop_token token);
+        Wait(std::shared_ptr<Waits> waits, std::int64_t lastStep, std::stop_token token);
         Wait(const Wait&) = delete;
         ~Wait();
 
@@ -29,7 +32,7 @@ public:
 
         bool IsOver() const;
 
-        FixedStepLoop& _loop;
+        std::shared_ptr<Waits> _waits;
         std::int64_t _lastStep;
         std::stop_token _token;
         std::coroutine_handle<> _awaiting;
@@ -46,15 +49,22 @@ public:
     void Advance(double seconds);
 
     /// Simulated seconds since the last restart.
-    double Time() const { return static_cast<double>(_step) * StepSeconds; }
+    double Time() const;
 
     /// Counts the time from zero again, with no part of a step carried over. Waits keep the steps they have left.
     void Restart();
 
 private:
+    /// What the waits share with the loop. A task that was stopped may be destroyed after the loop, by the frame
+    /// clock, and its wait must still find where it stood.
+    class Waits {
+    public:
+        std::int64_t step = 0;
+        std::vector<Wait*> list; // A wait that ends leaves a null, so that a step can go on by index.
+    };
+
     void RunStep();
 
-    std::int64_t _step = 0;
+    std::shared_ptr<Waits> _waits = std::make_shared<Waits>();
     double _carried = 0;
-    std::vector<Wait*> _waits; // A wait that ends leaves a null, so that a step can go on by index.
 };
