@@ -2,11 +2,11 @@
 
 #include "match/realtime/pitch/FieldUtility.h"
 
-/// The knobs of the live match. Distances are in pitch units and durations in seconds at normal speed.
+/// The knobs of the live match. Distances are in pitch units and durations in seconds of play.
 ///
 /// The shooting and tackling values are set so that two equal sides play like football: about 2.6 goals a match
 /// from some 16 shots, half of them on target and two thirds of those saved, with a quarter of the matches drawn.
-/// `./bench "live football"` measures it.
+/// `./bench football` measures it.
 struct MatchTuning {
     float baseDribbleDistanceMin = 30;
     float baseDribbleDistanceMax = 45;
