@@ -1,6 +1,8 @@
 #include "club/stadium/FanbaseRules.h"
 #include "club/stadium/StadiumRules.h"
+#include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
+#include "core/model/Player.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "net/records/LeaderboardRecords.h"
@@ -143,6 +145,33 @@ TEST_F(SeasonHandlers, AMatchAddsNoCardAndLengthensNoContract)
     EXPECT_EQ(card.level, 0);
     EXPECT_EQ(stored.staff->doctor.list.GetValue("doctor"), 3);
     EXPECT_TRUE(stored.staff->headCoach.list.Items.empty());
+}
+
+TEST_F(SeasonHandlers, ACoachWhoListsNoBoostForARoleGivesThatRoleNone)
+{
+    constexpr int DefenderBoost = 7;
+    StaffCatalogue::TrainingCoaches = {{{.id = "short"}, {0, DefenderBoost}}};
+    server.Edit([](Account& account) { account.staff->trainingCoach.current = "short"; });
+    const std::vector<PlayerStruct> owned = server.Stored().squad->players;
+    std::vector<PlayerStruct> sent = owned;
+    for (PlayerStruct& card : sent)
+        std::tie(card.level, card.xp) = std::pair(Player::MaxLevel, 1'000'000);
+
+    EndMatchDataStruct match = GreedyMatch(true, 2, 0);
+    match.squad = Json::Write(sent);
+    server.Ask<ResourceCollection>(Upload, match);
+
+    const int exp = SeasonRewards::ForMatch(CompetitionType::League, LeagueId, MatchOutcome::Win).exp;
+    const std::vector<PlayerStruct> stored = server.Stored().squad->players;
+    std::set<PlayerRole> roles;
+    for (const PlayerStruct& card : owned) {
+        const PlayerPtr expected = Player::FromServer(card);
+        roles.insert(expected->Role());
+        expected->UpgradePlayer(exp + (expected->Role() == PlayerRole::Defender ? DefenderBoost : 0));
+        const PlayerStruct& after = *FindBy(stored, &PlayerStruct::uid, card.uid);
+        EXPECT_EQ(std::pair(after.level, after.xp), std::pair(expected->level, expected->xp)) << card.id.toStdString();
+    }
+    EXPECT_TRUE(roles.contains(PlayerRole::Forward));
 }
 
 TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)
