@@ -25,10 +25,17 @@ void AppendClubs(Clubs& clubs, LeagueType league)
     std::ranges::copy(TeamDataHolder::LoadLeagueData(league).team, std::back_inserter(clubs));
 }
 
+/// Removes the club that the user plays as, so that it never meets itself. Whether it was there.
+bool WithoutClub(Clubs& clubs, const QString& userTeam)
+{
+    return std::erase_if(clubs, [&](const TeamData& club) { return club.name_en == userTeam; }) > 0;
+}
+
+/// The user takes the place of their own club, or else of the league's last.
 Clubs RivalsIn(LeagueType league)
 {
     Clubs clubs = TeamDataHolder::LoadLeagueData(league).team;
-    if (!clubs.empty())
+    if (!WithoutClub(clubs, DataManager::data->team.teamUniqId) && !clubs.empty())
         clubs.pop_back();
     return clubs;
 }
@@ -59,10 +66,11 @@ CompetitionTeamShell ComputerShell(const TeamData& club, bool isNation)
             .CachedPlayers = FastTeamGenerator::GenerateTeam(club.name_en, club.formationOverall, formation, isNation)};
 }
 
-/// The user's shell and those of the first rivals, `size` in all if there are enough.
-TeamShells Field(const Clubs& rivals, int size, bool areNations = false)
+/// The user's shell and those of the first rivals other than the user's own team, `size` in all if there are enough.
+TeamShells Field(Clubs rivals, int size, bool areNations = false)
 {
     const QString userTeam = areNations ? NationalTeamSelector::TeamId() : DataManager::data->team.teamUniqId;
+    WithoutClub(rivals, userTeam);
     TeamShells shells{std::make_shared<CompetitionTeamShell>(UserShell(userTeam))};
     for (int index = 0; index < std::min(size - 1, Count(rivals)); ++index)
         shells.push_back(std::make_shared<CompetitionTeamShell>(ComputerShell(rivals[index], areNations)));
@@ -95,10 +103,7 @@ TeamShells SeasonTeams::GenerateTournamentTeams(int maxTeams, TournamentType tou
         AppendClubs(candidates, league);
 
     const OverallRange admitted = CompetitionEntryRules::GetTournamentOverallRange(tournament);
-    const QString userNation = isWorldCup ? NationalTeamSelector::TeamId() : QString();
-    std::erase_if(candidates, [&](const TeamData& team) {
-        return !admitted.Contains(team.formationOverall) || team.name_en == userNation;
-    });
+    std::erase_if(candidates, [&](const TeamData& team) { return !admitted.Contains(team.formationOverall); });
     return Field(SortedBy(candidates, [](const TeamData& team) { return -team.formationOverall; }), maxTeams,
                  isWorldCup);
 }
