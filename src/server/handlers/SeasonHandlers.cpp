@@ -107,7 +107,7 @@ void RequireReported(const EndMatchDataStruct& upload, const UserResult& result,
 /// that was booked before, sent again after its reply was lost: it pays nothing.
 void SettleMatch(Call& call, const EndMatchDataStruct& upload, const SeasonChange& change)
 {
-    Require(Count(change.userResults) <= 1);
+    Require(upload.competitions.has_value() && Count(change.userResults) <= 1);
     if (change.userResults.empty())
         return;
     RequireReported(upload, change.userResults.front(), call.Caller().deviceId);
