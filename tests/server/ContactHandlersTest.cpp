@@ -113,10 +113,9 @@ TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
 
     ASSERT_TRUE(RecoversWithNewCode(Email));
     EXPECT_EQ(server.Stored().profile->nickname, "First");
-    // The former device is remembered in one place, and owns nothing any more.
-    auto moved = server.Ask<GetUserAccountResponseV3>("GetUserAccountV3");
-    EXPECT_EQ(std::exchange(moved.user->lastDeviceId, ""), "first");
-    EXPECT_FALSE(Json::Write(moved).contains("\"first\""));
+    // The former device is remembered on the server alone, and owns nothing any more.
+    EXPECT_EQ(server.Stored().user->lastDeviceId, "first");
+    EXPECT_FALSE(server.Send("GetUserAccountV3").data.contains("\"first\""));
 
     server.device = "first";
     EXPECT_FALSE(server.Ask<GetUserAccountResponseV3>("GetUserAccountV3").user->isInitialized);
