@@ -11,7 +11,7 @@ void CareerStatsUI::Refresh()
 {
     const UserCareerStats& stats = DataManager::data->careerStats.stats;
     view.totals = {
-        {"تعداد بازی ها:", stats.TotalMatches()},    {"تعداد برد:", stats.TotalWins()},
+        {"تعداد بازی‌ها:", stats.TotalMatches()},    {"تعداد برد:", stats.TotalWins()},
         {"تعداد باخت:", stats.TotalLosses()},        {"تعداد مساوی:", stats.TotalDraws()},
         {"تعداد گل زده:", stats.TotalGoalsFor()},    {"تعداد گل خورده:", stats.TotalGoalsAgainst()},
         {"تعداد پاس گل:", stats.TotalAssists()},     {"تعداد کارت زرد:", stats.TotalYellowCards()},
