@@ -25,6 +25,12 @@ Item {
         size: 78 * face.unit
         key: face.card?.icon ?? ""
         sharpness: face.sharpness
+
+        Picture {
+            anchors.fill: parent
+            key: face.card?.kit ?? ""
+            sharpness: face.sharpness
+        }
     }
 
     Art { key: face.card ? `cards/${face.card.rarity}-frame` : "" }
