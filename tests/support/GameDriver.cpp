@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 namespace {
 
@@ -149,6 +150,16 @@ void GameDriver::DragBetween(QPoint from, QPoint to)
         StepFrames(1);
     }
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::Wheel(const QString& name, int notches)
+{
+    constexpr int NotchDelta = 120;
+    const QPointF point = Controls::Centre(Reach(name));
+    const QPoint delta(0, -notches * NotchDelta);
+    QWheelEvent wheel(point, Window().mapToGlobal(point), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&Window(), &wheel);
     Wait(SecondsAfterInput);
 }
 

@@ -45,6 +45,9 @@ public:
     void DoubleTap(const QString& name);
 
     void Drag(const QString& from, const QString& to);
+
+    /// Turns an ordinary mouse wheel, which moves only up and down, over a control: towards the user when positive.
+    void Wheel(const QString& name, int notches);
     void DragBetween(QPoint from, QPoint to);
 
     /// Replaces the text of a field.
