@@ -26,10 +26,14 @@ Item {
         key: face.card?.icon ?? ""
         sharpness: face.sharpness
 
-        Picture {
+        // Only a card that plays for the user's club wears its kit over the portrait.
+        Loader {
             anchors.fill: parent
-            key: face.card?.kit ?? ""
-            sharpness: face.sharpness
+            active: Boolean(face.card?.kit)
+            sourceComponent: Picture {
+                key: face.card.kit
+                sharpness: face.sharpness
+            }
         }
     }
 
