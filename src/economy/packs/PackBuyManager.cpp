@@ -99,7 +99,8 @@ bool PackBuyManager::CheckStock(const Pack& pack)
 {
     const bool hasOpenings = !pack.quantity.isLimited || DataManager_Pack::CheckItemLeft(pack.id);
     return Check(hasOpenings, "شانس باز کردن این پک به اتمام رسیده است") &&
-           Check(!PackCatalogue::IsSoldOut(pack), "تمامی بازیکنان این پک را دریافت کرده اید");
+           Check(!PackCatalogue::IsSoldOut(pack),
+                 "تمامی بازیکنان این پک را دریافت کرده‌اید");
 }
 
 Task<> PackBuyManager::BuyPack(Pack pack, PackPriceType priceType)

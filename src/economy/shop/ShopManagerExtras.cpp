@@ -36,7 +36,7 @@ void ShopManagerExtras::Buy()
     const auto price = ShopRules::SquadPlacesPrice(made);
     if (!price) {
         LocalNotificationManager::Ins().Error(
-            "شما همه ظرفیت‌های موجود را خریداری کرده اید");
+            "شما همه ظرفیت‌های موجود را خریداری کرده‌اید");
     } else if (DataManager_Resources::CheckingCoin(*price)) {
         ConfirmPaymentManager::Ins().Ask("آیا مایل به افزایش فضای ترکیب ذخیره هستی؟", *price, ResourceType::Coin,
                                          [this] { return Purchase(); });
