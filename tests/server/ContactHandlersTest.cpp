@@ -113,12 +113,25 @@ TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
 
     ASSERT_TRUE(RecoversWithNewCode(Email));
     EXPECT_EQ(server.Stored().profile->nickname, "First");
-    EXPECT_FALSE(server.Send("GetUserAccountV3").data.contains("\"first\""));
+    // The former device is remembered in one place, and owns nothing any more.
+    auto moved = server.Ask<GetUserAccountResponseV3>("GetUserAccountV3");
+    EXPECT_EQ(std::exchange(moved.user->lastDeviceId, ""), "first");
+    EXPECT_FALSE(Json::Write(moved).contains("\"first\""));
 
     server.device = "first";
     EXPECT_FALSE(server.Ask<GetUserAccountResponseV3>("GetUserAccountV3").user->isInitialized);
     ASSERT_TRUE(RecoversWithNewCode("other@example.org"));
     EXPECT_EQ(server.Stored().profile->nickname, "Second");
+}
+
+TEST_F(ContactHandlers, NoAccountIsRecoveredOntoAnotherManagersPublicId)
+{
+    server.Register("Second");
+    const QString taken = server.Stored().publicId;
+    server.device = taken;
+    EXPECT_FALSE(RecoversWithNewCode(Email));
+    server.device = "first";
+    EXPECT_EQ(server.Stored().profile->nickname, "First");
 }
 
 } // namespace

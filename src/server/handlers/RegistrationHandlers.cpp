@@ -135,6 +135,7 @@ QString Register(Call& call)
         return Registered;
 
     const QString& deviceId = call.request.deviceId;
+    AccountChecks::RequireDeviceId(call.store, deviceId);
     const auto sent = call.Payload<GetUserAccountResponseV3>();
     const SquadCollection squad = Required(sent.squad);
 
