@@ -177,7 +177,7 @@ TEST(Formations, HavePersianNames)
 {
     EXPECT_EQ(FormationManager::FormationToPersian(FormationType::A_343D), "343 دفاعی");
     EXPECT_EQ(FormationManager::FormationToPersian("d_424"), "424 استاندارد");
-    EXPECT_EQ(FormationManager::FormationToPersian(FormationType::A_352A), "352 حمله ای");
+    EXPECT_EQ(FormationManager::FormationToPersian(FormationType::A_352A), "352 حمله‌ای");
     EXPECT_EQ(TacticManager::TacticTypeToPersian("TikitTaka"), "تیکی تاکا");
     EXPECT_THROW(FormationManager::FormationToPersian(FormationType{24}), Error);
 }
