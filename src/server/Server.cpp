@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "engine/codec/DeflateCompressor.h"
+#include "server/WireLimits.h"
 #include "server/handlers/Handlers.h"
 
 #include <QCryptographicHash>
@@ -58,7 +59,8 @@ ResponseStruct Server::HandleBody(const QByteArray& body)
 {
     RequestStruct request;
     try {
-        request = Json::Read<RequestStruct>(DeflateCompressor::DecompressBytes(body, MaxRequestBytes));
+        const QString text = DeflateCompressor::DecompressBytes(body, MaxRequestBytes);
+        request = Json::Read<RequestStruct>(text, WireLimits::EnvelopeValues);
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }
