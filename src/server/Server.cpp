@@ -59,8 +59,9 @@ ResponseStruct Server::HandleBody(const QByteArray& body)
 {
     RequestStruct request;
     try {
-        const QString text = DeflateCompressor::DecompressBytes(body, MaxRequestBytes);
-        request = Json::Read<RequestStruct>(text, WireLimits::EnvelopeValues);
+        // Read as bytes, and not as text, whose copies would double what a request can make the server hold.
+        const QByteArray json = DeflateCompressor::DecompressBytesV2(body, MaxRequestBytes);
+        request = Json::From<RequestStruct>(JsonValue::Parse(json, WireLimits::EnvelopeValues));
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }
