@@ -30,6 +30,19 @@ httplib::Server::HandlerResponse LeaveBodyAlone(const httplib::Request& request,
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
+/// Absent, or the one value of the header; a request that repeats the header gets a value that no key has.
+std::optional<QString> IdempotencyKey(const httplib::Request& request)
+{
+    switch (request.get_header_value_count(IdempotencyHeader)) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        return QString::fromStdString(request.get_header_value(IdempotencyHeader));
+    default:
+        return QString();
+    }
+}
+
 void Answer(const ResponseStruct& reply, httplib::Response& response)
 {
     // Not Content-Encoding, which would make Qt inflate the body by itself.
@@ -69,11 +82,11 @@ HttpFront::HttpFront(int port)
 
 HttpFront::~HttpFront() = default;
 
-ResponseStruct HttpFront::Handle(Server& server, const std::string& body)
+ResponseStruct HttpFront::Handle(Server& server, const httplib::Request& request)
 {
     _reading.acquire();
     const auto release = qScopeGuard([&] { _reading.release(); });
-    return server.HandleBody(QByteArray::fromStdString(body));
+    return server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request));
 }
 
 QString HttpFront::Address() const
@@ -87,7 +100,7 @@ void HttpFront::Serve(Server& server)
     _http->set_payload_max_length(MaxBodyBytes);
     _http->set_pre_routing_handler(LeaveBodyAlone);
     _http->Post("/", [&](const httplib::Request& request, httplib::Response& response) {
-        Answer(Handle(server, request.body), response);
+        Answer(Handle(server, request), response);
     });
     _http->Get(R"(/pictures/(web/[\w-]{1,100})\.png)", SendPicture);
     _http->listen_after_bind();

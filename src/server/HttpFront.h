@@ -6,10 +6,13 @@
 
 #include <memory>
 #include <semaphore>
-#include <string>
 
 class BoundedHttpServer;
 class Server;
+
+namespace httplib {
+struct Request;
+}
 
 /// The server's HTTP side, on the loopback interface: requests at "/", and the pictures under "/pictures/web/".
 class HttpFront {
@@ -24,7 +27,7 @@ public:
     void Serve(Server& server);
 
 private:
-    ResponseStruct Handle(Server& server, const std::string& body);
+    ResponseStruct Handle(Server& server, const httplib::Request& request);
 
     /// The store answers one request at a time, so more than a few read at once would only add to the memory.
     static constexpr std::ptrdiff_t ReadAtOnce = 4;

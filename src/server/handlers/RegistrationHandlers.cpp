@@ -157,6 +157,7 @@ QString Register(Call& call)
 void AddRegistrationHandlers(HandlerTable& table)
 {
     table.Listen(table.OnStart, Prepare);
-    table.Add("GetUserAccountV3", SendAccount, Access::Anyone);
+    // The whole account, brought up to date: kept, it would be both large and stale.
+    table.Add("GetUserAccountV3", SendAccount, Access::Anyone, Replay::Fresh);
     table.Add("RegisterTeamV2", Register, Access::Anyone);
 }
