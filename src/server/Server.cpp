@@ -1,11 +1,13 @@
 #include "server/Server.h"
 
-#include "engine/codec/DeflateCompressor.h"
+#include "engine/codec/InflatingBuffer.h"
 #include "net/records/RequestDigest.h"
 #include "server/WireLimits.h"
 #include "server/handlers/Handlers.h"
 
 #include <QCryptographicHash>
+
+#include <istream>
 
 #include <openssl/crypto.h>
 
@@ -61,9 +63,11 @@ ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QS
 {
     RequestStruct request;
     try {
-        // Read as bytes, and not as text, whose copies would double what a request can make the server hold.
-        const QByteArray json = DeflateCompressor::DecompressBytesV2(body, MaxRequestBytes);
+        // Inflated only as far as it is read, so that an envelope of too many values is refused at the first of them.
+        InflatingBuffer inflated(body, MaxRequestBytes);
+        std::istream json(&inflated);
         request = Json::From<RequestStruct>(JsonValue::Parse(json, WireLimits::EnvelopeValues));
+        Require(inflated.IsWhole());
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }

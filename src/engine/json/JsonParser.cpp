@@ -102,3 +102,10 @@ JsonValue JsonValue::Parse(const QByteArray& utf8, std::size_t maxValues)
     nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &builder);
     return std::move(builder.document);
 }
+
+JsonValue JsonValue::Parse(std::istream& utf8, std::size_t maxValues)
+{
+    DocumentBuilder builder(maxValues);
+    nlohmann::json::sax_parse(utf8, &builder);
+    return std::move(builder.document);
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <string>
 #include <variant>
@@ -31,6 +32,8 @@ struct JsonValue {
     /// Raises a JsonError for text that is not JSON, is nested or populated beyond reason, or holds more than
     /// `maxValues` values in all, which bounds what text from outside may allocate.
     static JsonValue Parse(const QByteArray& utf8, std::size_t maxValues = AnyValues);
+    /// The same for text that is read only as far as it is parsed.
+    static JsonValue Parse(std::istream& utf8, std::size_t maxValues = AnyValues);
 
     /// Compact text, with no white space.
     QString ToText() const;
