@@ -3,6 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+void BoundedHttpServer::QueueConnections(int count)
+{
+    ::listen(svr_sock_, count);
+}
+
 bool BoundedHttpServer::process_and_close_socket(socket_t socket)
 {
     const auto idleTime = std::chrono::seconds(keep_alive_timeout_sec_);

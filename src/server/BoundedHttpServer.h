@@ -15,6 +15,10 @@ public:
 
     explicit BoundedHttpServer(Limits limits) : _limits(limits) {}
 
+    /// Lets that many new connections wait to be accepted, once the port is bound. httplib lets five wait, so that in a
+    /// burst of them the others have to try again a second later.
+    void QueueConnections(int count);
+
 private:
     bool process_and_close_socket(socket_t socket) override;
 

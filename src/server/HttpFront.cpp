@@ -19,6 +19,7 @@ constexpr auto RequestTime = std::chrono::seconds(10);
 constexpr time_t IdleSeconds = 5;
 /// A slow client holds one of these until its time runs out, so there are many more than the processor has cores.
 constexpr std::size_t ConnectionThreads = 128;
+constexpr int WaitingConnections = 1024;
 constexpr int NotFound = 404;
 
 /// httplib would take a raw deflate body for a zlib one and refuse it, and would read one of no stated type as a form.
@@ -103,5 +104,6 @@ void HttpFront::Serve(Server& server)
         Answer(Handle(server, request), response);
     });
     _http->Get(R"(/pictures/(web/[\w-]{1,100})\.png)", SendPicture);
+    _http->QueueConnections(WaitingConnections);
     _http->listen_after_bind();
 }

@@ -19,7 +19,7 @@ constexpr int Numbers = 2'000'000;
 /// Beside what the server holds when it has started.
 constexpr double MostGrowthMegabytes = 48;
 constexpr int HonestRuns = 21;
-constexpr double MostHonestMilliseconds = 500;
+constexpr double MostHonestMilliseconds = 100;
 
 void AtOnce(int clients, const std::function<void()>& client)
 {
