@@ -20,6 +20,9 @@ constexpr int Numbers = 2'000'000;
 constexpr double MostGrowthMegabytes = 48;
 constexpr int HonestRuns = 21;
 constexpr double MostHonestMilliseconds = 100;
+/// Just within what the server stores of an account.
+constexpr qsizetype LargestAccountPadding = 500 << 10;
+constexpr double MostLargestAccountMilliseconds = 50;
 
 void AtOnce(int clients, const std::function<void()>& client)
 {
@@ -72,6 +75,26 @@ void HostileBodies()
                    Usage::PeakResidentMegabytes(process.ProcessId()), started + MostGrowthMegabytes, "MB");
 }
 
-const Budget server("server", HostileBodies);
+/// How long the largest account that can be stored holds the store for each of its requests.
+void LargestAccount()
+{
+    TestServer server;
+    server.Register();
+    server.Edit([](Account& account) { account.profile->email = QString(LargestAccountPadding, 'x'); });
+    const auto login = std::tuple(QString("Cafebazaar"), QString("model"), QString("name"));
+    const double milliseconds = MedianMilliseconds(HonestRuns, [&] {
+        if (server.Send("RequestToUpdateUserLastLogin", login).IsFailure())
+            throw Error("The request was refused");
+    });
+    Budget::Report("A request of an account at the stored limit", milliseconds, MostLargestAccountMilliseconds, "ms");
+}
+
+void Measure()
+{
+    HostileBodies();
+    LargestAccount();
+}
+
+const Budget server("server", Measure);
 
 } // namespace
