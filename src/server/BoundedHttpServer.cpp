@@ -19,7 +19,8 @@ bool BoundedHttpServer::process_and_close_socket(socket_t socket)
         stream.Begin(_limits.requestBytes, _limits.requestTime);
         bool isClosed = false;
         isAnswered = process_request(stream, left == 1, isClosed, nullptr);
-        if (!isAnswered || isClosed)
+        // What a spent request left unread would be taken for the next one.
+        if (!isAnswered || isClosed || stream.IsSpent())
             break;
     }
     shutdown(socket, SHUT_RDWR);

@@ -51,8 +51,10 @@ bool BoundedStream::is_writable() const
 
 ssize_t BoundedStream::read(char* target, size_t size)
 {
-    if (!is_readable())
+    if (!is_readable()) {
+        _isSpent = true;
         return -1;
+    }
     if (!IsBuffered()) {
         const ssize_t received = recv(_socket, _buffer.data(), _buffer.size(), 0);
         if (received <= 0)

@@ -20,6 +20,9 @@ public:
     /// Opens the next request's budget.
     void Begin(std::size_t bytes, Clock::duration time);
 
+    /// Whether a read has failed for want of bytes or time: the connection is then of no more use.
+    bool IsSpent() const { return _isSpent; }
+
     bool is_readable() const override;
     bool is_writable() const override;
     ssize_t read(char* target, size_t size) override;
@@ -40,4 +43,5 @@ private:
     std::size_t _end = 0;
     std::size_t _bytesLeft = 0;
     Clock::time_point _deadline;
+    bool _isSpent = false;
 };
