@@ -134,12 +134,24 @@ TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
 
     ASSERT_TRUE(RecoversWithNewCode(Email));
     EXPECT_EQ(server.Stored().profile->nickname, "First");
+    // The former device is remembered on the server alone, and owns nothing any more.
+    EXPECT_EQ(server.Stored().user->lastDeviceId, "first");
     EXPECT_FALSE(server.Send("GetUserAccountV3").data.contains("\"first\""));
 
     server.device = "first";
     EXPECT_FALSE(server.Ask<GetUserAccountResponseV3>("GetUserAccountV3").user->isInitialized);
     ASSERT_TRUE(RecoversWithNewCode("other@example.org"));
     EXPECT_EQ(server.Stored().profile->nickname, "Second");
+}
+
+TEST_F(ContactHandlers, NoAccountIsRecoveredOntoAnotherManagersPublicId)
+{
+    server.Register("Second");
+    const QString taken = server.Stored().publicId;
+    server.device = taken;
+    EXPECT_FALSE(RecoversWithNewCode(Email));
+    server.device = "first";
+    EXPECT_EQ(server.Stored().profile->nickname, "First");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/handlers/Handlers.h"
 
 #include "net/records/CodeProof.h"
+#include "server/AccountChecks.h"
 #include "server/contact/VerificationCodes.h"
 
 #include <QUuid>
@@ -29,6 +30,7 @@ void MoveToDevice(Call& call, Account& account, const QString& deviceId)
     const QString formerId = std::exchange(account.deviceId, deviceId);
     call.store.SetDevice(account.id, deviceId);
     ForEachField<GetUserAccountResponseV3>([&](auto area) { SetOwner(account.Record().*area.pointer, deviceId); });
+    account.user->lastDeviceId = formerId;
 
     // A fixture's id is made of its teams' ids.
     account.gameTimers->analysedMatch.replace(formerId, deviceId);
@@ -54,6 +56,7 @@ QString Recover(Call& call)
     Account& recovered = call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount));
     if (recovered.deviceId == call.request.deviceId)
         return Done;
+    AccountChecks::RequireDeviceId(call.store, call.request.deviceId);
 
     // The device's own account goes to an id that nobody holds, from where it can be recovered in its turn.
     if (call.IsRegistered())
