@@ -1,5 +1,17 @@
 #include "server/Call.h"
 
+namespace {
+
+/// Many times what an account with a full squad, or a season of every competition, takes.
+constexpr qsizetype MostStoredLength = 512 << 10;
+
+void RequireStorable(const QString& text)
+{
+    Require(text.size() <= MostStoredLength);
+}
+
+} // namespace
+
 Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content)
     : request(std::move(request)),
       handlers(handlers),
@@ -28,8 +40,13 @@ Account& Call::AccountById(std::int64_t id)
 
 void Call::SaveChanges()
 {
-    for (const auto& [id, account] : _accounts)
+    for (const auto& [id, account] : _accounts) {
+        RequireStorable(Json::Write(account.Record()));
         store.Save(account);
-    for (const auto& [key, document] : _documents)
-        store.SaveDocument(key.first, key.second, document.write());
+    }
+    for (const auto& [key, document] : _documents) {
+        const QString text = document.write();
+        RequireStorable(text);
+        store.SaveDocument(key.first, key.second, text);
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "net/records/Envelopes.h"
 #include "server/Refusal.h"
+#include "server/WireLimits.h"
 #include "server/content/Content.h"
 #include "server/store/Store.h"
 
@@ -22,7 +23,7 @@ public:
     template <class T>
     T Payload() const
     {
-        return Required(Json::TryRead<T>(request.data));
+        return Required(Json::TryRead<T>(request.data, WireLimits::PayloadValues));
     }
 
     bool IsRegistered();
@@ -53,6 +54,8 @@ public:
         return Document<T>(Caller());
     }
 
+    /// Refuses when an account or a document has grown beyond what the game can make of it, so that no client makes
+    /// its own requests, and those that wait behind them, slow.
     void SaveChanges();
 
     const RequestStruct request;

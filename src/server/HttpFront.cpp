@@ -3,15 +3,23 @@
 #include "engine/assets/Pictures.h"
 #include "engine/base/Files.h"
 #include "engine/codec/DeflateCompressor.h"
+#include "server/BoundedHttpServer.h"
 #include "server/Server.h"
 
-#include <httplib.h>
+#include <QScopeGuard>
 
 namespace {
 
 constexpr auto Loopback = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 1 << 20;
-constexpr std::size_t ConnectionThreads = 32;
+/// The request line and the headers, beside the body.
+constexpr std::size_t MaxHeadBytes = 64 << 10;
+/// A phone on a slow network sends its request in well under this.
+constexpr auto RequestTime = std::chrono::seconds(10);
+constexpr time_t IdleSeconds = 5;
+/// A slow client holds one of these until its time runs out, so there are many more than the processor has cores.
+constexpr std::size_t ConnectionThreads = 128;
+constexpr int WaitingConnections = 1024;
 constexpr int NotFound = 404;
 
 /// httplib would take a raw deflate body for a zlib one and refuse it, and would read one of no stated type as a form.
@@ -36,9 +44,8 @@ std::optional<QString> IdempotencyKey(const httplib::Request& request)
     }
 }
 
-void Answer(Server& server, const httplib::Request& request, httplib::Response& response)
+void Answer(const ResponseStruct& reply, httplib::Response& response)
 {
-    const ResponseStruct reply = server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request));
     // Not Content-Encoding, which would make Qt inflate the body by itself.
     response.set_header(CompressionHeader, "deflate");
     response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(),
@@ -56,9 +63,13 @@ void SendPicture(const httplib::Request& request, httplib::Response& response)
 
 } // namespace
 
-HttpFront::HttpFront(int port) : _http(std::make_unique<httplib::Server>()), _port(port)
+HttpFront::HttpFront(int port)
+    : _http(std::make_unique<BoundedHttpServer>(
+          BoundedHttpServer::Limits{.requestBytes = MaxHeadBytes + MaxBodyBytes, .requestTime = RequestTime})),
+      _port(port)
 {
     _http->set_tcp_nodelay(true);
+    _http->set_keep_alive_timeout(IdleSeconds);
     // The default would let a second server share the port unnoticed.
     _http->set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -72,6 +83,13 @@ HttpFront::HttpFront(int port) : _http(std::make_unique<httplib::Server>()), _po
 
 HttpFront::~HttpFront() = default;
 
+ResponseStruct HttpFront::Handle(Server& server, const httplib::Request& request)
+{
+    _reading.acquire();
+    const auto release = qScopeGuard([&] { _reading.release(); });
+    return server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request));
+}
+
 QString HttpFront::Address() const
 {
     return QString("http://%1:%2").arg(Loopback).arg(_port);
@@ -82,8 +100,10 @@ void HttpFront::Serve(Server& server)
     _http->new_task_queue = [] { return new httplib::ThreadPool(ConnectionThreads); };
     _http->set_payload_max_length(MaxBodyBytes);
     _http->set_pre_routing_handler(LeaveBodyAlone);
-    _http->Post(
-        "/", [&](const httplib::Request& request, httplib::Response& response) { Answer(server, request, response); });
+    _http->Post("/", [&](const httplib::Request& request, httplib::Response& response) {
+        Answer(Handle(server, request), response);
+    });
     _http->Get(R"(/pictures/(web/[\w-]{1,100})\.png)", SendPicture);
+    _http->QueueConnections(WaitingConnections);
     _http->listen_after_bind();
 }

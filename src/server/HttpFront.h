@@ -1,13 +1,17 @@
 #pragma once
 
+#include "net/records/Envelopes.h"
+
 #include <QString>
 
 #include <memory>
+#include <semaphore>
 
+class BoundedHttpServer;
 class Server;
 
 namespace httplib {
-class Server;
+struct Request;
 }
 
 /// The server's HTTP side, on the loopback interface: requests at "/", and the pictures under "/pictures/web/".
@@ -23,6 +27,12 @@ public:
     void Serve(Server& server);
 
 private:
-    std::unique_ptr<httplib::Server> _http;
+    ResponseStruct Handle(Server& server, const httplib::Request& request);
+
+    /// The store answers one request at a time, so more than a few read at once would only add to the memory.
+    static constexpr std::ptrdiff_t ReadAtOnce = 4;
+
+    std::unique_ptr<BoundedHttpServer> _http;
     int _port;
+    std::counting_semaphore<ReadAtOnce> _reading{ReadAtOnce};
 };

@@ -1,7 +1,9 @@
 #include "server/Reports.h"
 
 #include "core/config/DailyTasks.h"
+#include "core/model/CompetitionEnums.h"
 #include "core/util/IranDay.h"
+#include "engine/reflect/EnumParser.h"
 
 namespace {
 
@@ -9,6 +11,18 @@ namespace {
 constexpr int HighestOverall = 200;
 constexpr int HighestSquadOverall = 23 * HighestOverall;
 constexpr int HighestProgress = 1'000'000;
+
+using Trophies = DictionaryWrapper<QString, GameplayStruct_Trophies>;
+
+/// The game counts trophies by the mode of play, so no table has more lines than there are modes.
+void RequireModes(const Trophies& trophies)
+{
+    std::set<QString> modes;
+    for (const auto& [mode, counts] : trophies.Items) {
+        const auto parsed = EnumParser<LeagueMode>::TryParse(mode);
+        Require(parsed && EnumName(*parsed) == mode && modes.insert(mode).second);
+    }
+}
 
 } // namespace
 
@@ -23,6 +37,9 @@ void Reports::StoreOveralls(Call& call, std::pair<int, int> overalls)
 
 void Reports::StoreGameplay(Call& call, GameplayStruct reported)
 {
+    for (const Trophies* trophies :
+         {&reported.totalTrophy, &reported.bestScorer, &reported.bestAssist, &reported.totalPoint})
+        RequireModes(*trophies);
     GameplayStruct& stored = call.Caller().gameplayData->gameplay;
     reported.offlineLeaderboard = stored.offlineLeaderboard;
     stored = std::move(reported);

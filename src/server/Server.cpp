@@ -1,10 +1,13 @@
 #include "server/Server.h"
 
-#include "engine/codec/DeflateCompressor.h"
+#include "engine/codec/InflatingBuffer.h"
 #include "net/records/RequestDigest.h"
+#include "server/WireLimits.h"
 #include "server/handlers/Handlers.h"
 
 #include <QCryptographicHash>
+
+#include <istream>
 
 #include <openssl/crypto.h>
 
@@ -60,7 +63,11 @@ ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QS
 {
     RequestStruct request;
     try {
-        request = Json::Read<RequestStruct>(DeflateCompressor::DecompressBytes(body, MaxRequestBytes));
+        // Inflated only as far as it is read, so that an envelope of too many values is refused at the first of them.
+        InflatingBuffer inflated(body, MaxRequestBytes);
+        std::istream json(&inflated);
+        request = Json::From<RequestStruct>(JsonValue::Parse(json, WireLimits::EnvelopeValues));
+        Require(inflated.IsWhole());
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }

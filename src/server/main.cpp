@@ -7,8 +7,13 @@
 #include <QCoreApplication>
 
 #include <iostream>
+#include <malloc.h>
 
 namespace {
+
+/// Buffers of this size and more are mapped from the system and given back to it when freed. Otherwise each of the
+/// many connection threads keeps the largest buffers of its last request for itself.
+constexpr int MappedBytes = 1 << 20;
 
 void Serve(const QString& dataFolder, int port)
 {
@@ -16,6 +21,7 @@ void Serve(const QString& dataFolder, int port)
     if (apiToken.isEmpty())
         throw Error("Set VELQUARIN_API_TOKEN to the token that the game will send");
 
+    mallopt(M_MMAP_THRESHOLD, MappedBytes);
     HttpFront front(port);
     Server server({
         .dataFolder = dataFolder,

@@ -6,6 +6,8 @@
 namespace Usage {
 
 double ResidentMegabytes(qint64 processId);
+/// The most that it has had resident since it started.
+double PeakResidentMegabytes(qint64 processId);
 double ProcessorSeconds(qint64 processId);
 
 } // namespace Usage

@@ -2,9 +2,13 @@
 #include "engine/codec/AesCbc.h"
 #include "engine/codec/AesCrypto.h"
 #include "engine/codec/DeflateCompressor.h"
+#include "engine/codec/InflatingBuffer.h"
 #include "engine/codec/Rijndael.h"
 
 #include <gmock/gmock.h>
+
+#include <istream>
+#include <iterator>
 
 namespace {
 
@@ -50,6 +54,25 @@ TEST(CodecTest, DeflateIsRawAndRefusesDamageAndBombs)
     EXPECT_TRUE(DecompressBytes(stream, large.toUtf8().size() - 1).isNull());
     EXPECT_TRUE(DecompressBytes(stream.chopped(2)).isNull());
     EXPECT_THROW(DecompressBytesV2("\xff not deflate"), Error);
+}
+
+TEST(CodecTest, AnInflatingStreamIsWholeOnlyToTheEndOfAWholeStreamWithinItsCap)
+{
+    const QByteArray large = Text.repeated(10'000).toUtf8();
+    const QByteArray stream = CompressBytesV2(large);
+    const std::tuple<const char*, QByteArray, qsizetype> cases[] = {
+        {"a whole stream", stream, large.size()},
+        {"one byte beyond the cap", stream, large.size() - 1},
+        {"a stream cut short", stream.chopped(2), large.size()},
+        {"no stream", "\xff not deflate", large.size()},
+    };
+    for (const auto& [what, compressed, cap] : cases) {
+        InflatingBuffer buffer(compressed, cap);
+        std::istream input(&buffer);
+        const std::string read{std::istreambuf_iterator<char>(input), {}};
+        EXPECT_EQ(buffer.IsWhole(), compressed == stream && cap == large.size()) << what;
+        EXPECT_TRUE(large.startsWith(QByteArray::fromStdString(read))) << what;
+    }
 }
 
 } // namespace

@@ -65,6 +65,16 @@ TEST(Json, TextThatDoesNotFitIsAnError)
         EXPECT_THROW(Json::Read<Sample>(text), JsonError) << qPrintable(text.left(40));
 }
 
+TEST(Json, TextFromOutsideHoldsNoMoreValuesThanItsReaderAllows)
+{
+    // Two arrays, an object and three scalars.
+    const QString text = R"([[1,{"note":"x"}],null])";
+    EXPECT_EQ(JsonValue::Parse(text.toUtf8(), 6).ToText(), text);
+    EXPECT_THROW(JsonValue::Parse(text.toUtf8(), 5), JsonError);
+    EXPECT_FALSE(Json::TryRead<std::vector<int>>("[1,2,3]", 3));
+    EXPECT_EQ(Json::TryRead<std::vector<int>>("[1,2,3]", 4)->size(), 3);
+}
+
 TEST(EnumParser, TakesNamesInAnyCaseAndNothingElse)
 {
     EXPECT_EQ(EnumParser<Suit>::Parse("hEARTS"), Suit::Hearts);

@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/binary/BinaryWriter.h"
+#include "engine/codec/DeflateCompressor.h"
 #include "season/competitions/CompetitionHelper.h"
 #include "season/store/CompetitionSerializer.h"
 #include "support/SampleCompetitions.h"
@@ -104,6 +105,8 @@ TEST(CompetitionImage, RefusesWhatDoesNotFit)
     EXPECT_THROW(Deserialize(QByteArray::fromHex("808080808000")), Error);
     EXPECT_THROW(Deserialize(Serialize(*Cup(4)).replace(1, 1, "\xFF")), Error);
     EXPECT_THROW(CompetitionSerializer::Unpack("not Base64"), Error);
+    const QByteArray padded = Serialize(*Cup(4)) + QByteArray(1 << 20, '\0');
+    EXPECT_THROW(CompetitionSerializer::Unpack(DeflateCompressor::CompressBytesV2(padded).toBase64()), Error);
 }
 
 TEST(CompetitionImage, ACutOrMutatedImageIsRefusedOrSafeToPlay)

@@ -137,6 +137,34 @@ TEST_F(AccountHandlers, AnUploadNeitherGrantsNorErasesBadges)
     EXPECT_FALSE(stored.offlineLeaderboard.ContainsKey("Lifetime"));
 }
 
+TEST_F(AccountHandlers, UploadedTrophiesHoldALineForEachModeOfPlayAtMost)
+{
+    server.Register();
+    UserGameplayData honest;
+    honest.gameplay.totalTrophy.Add("offlineLeague", {.Iran_PermierLeague = 2});
+    honest.gameplay.bestScorer.Add("offlineKnockout", {.Spain_Laliga = 1});
+    EXPECT_EQ(server.Send("UpdateGameplayData", honest).data, "done");
+
+    const auto withLines = [](const std::vector<QString>& modes) {
+        UserGameplayData upload;
+        for (const QString& mode : modes)
+            upload.gameplay.totalPoint.Items.push_back({mode, {.StarsLeague = 1}});
+        return upload;
+    };
+    std::vector<QString> many;
+    for (int line = 0; line < 5000; ++line)
+        many.push_back("offlineLeague" + QString::number(line));
+    const std::pair<const char*, UserGameplayData> uploads[] = {
+        {"a mode that does not exist", withLines({"everything"})},
+        {"a mode in other letters", withLines({"OFFLINELEAGUE"})},
+        {"a mode twice", withLines({"offlineLeague", "offlineLeague"})},
+        {"thousands of lines", withLines(many)},
+    };
+    for (const auto& [what, upload] : uploads)
+        EXPECT_TRUE(server.Refuses("UpdateGameplayData", upload)) << what;
+    EXPECT_EQ(server.Stored().gameplayData->gameplay.totalTrophy.GetValue("offlineLeague").Iran_PermierLeague, 2);
+}
+
 TEST_F(AccountHandlers, ATaskClaimedTodayStaysClaimedWhateverIsUploaded)
 {
     server.Register();

@@ -2,10 +2,10 @@
 #include "engine/codec/DeflateCompressor.h"
 #include "net/records/JobRequest.h"
 #include "server/store/Store.h"
+#include "support/RawHttp.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
-#include <QTcpSocket>
 #include <QUrl>
 
 #include <atomic>
@@ -16,33 +16,7 @@ namespace {
 constexpr int Phones = 8;
 constexpr int TriesEach = 6;
 constexpr int Affordable = 10;
-constexpr int WaitMilliseconds = 30'000;
 constexpr int Kills = 6;
-
-const ResponseStruct Unanswered{.code = -1, .error = "no reply"};
-
-/// One POST on a connection of its own, blocking, as a phone on another thread would send it.
-ResponseStruct Post(const QUrl& address, const QByteArray& body)
-{
-    QTcpSocket socket;
-    socket.connectToHost(address.host(), static_cast<quint16>(address.port()));
-    if (!socket.waitForConnected(WaitMilliseconds))
-        return Unanswered;
-    socket.write("POST / HTTP/1.1\r\nHost: " + address.host().toUtf8() +
-                 "\r\nContent-Encoding: deflate\r\nX-Content-Compressed: deflate\r\nConnection: close\r\n"
-                 "Content-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(WaitMilliseconds)) {
-    }
-    const QByteArray reply = socket.readAll();
-    const QByteArray content = reply.mid(reply.indexOf("\r\n\r\n") + 4);
-    const bool isDeflated = reply.toLower().contains("x-content-compressed: deflate");
-    try {
-        return Json::Read<ResponseStruct>(isDeflated ? DeflateCompressor::DecompressBytes(content) : content);
-    } catch (const Error&) {
-        return Unanswered; // The server went away in the middle.
-    }
-}
 
 class ConcurrentClients : public testing::Test {
 protected:
@@ -84,7 +58,7 @@ TEST_F(ConcurrentClients, EightPhonesSpendingOneWalletAtOnceNeverOverdrawIt)
     for (int phone = 0; phone < Phones; ++phone) {
         phones.emplace_back([&] {
             for (int attempt = 0; attempt < TriesEach; ++attempt) {
-                const ResponseStruct reply = Post(QUrl(process.Address()), body);
+                const ResponseStruct reply = RawHttp::Post(QUrl(process.Address()), body);
                 if (reply.code < 0)
                     ++unanswered;
                 else if (!reply.IsFailure())
@@ -111,7 +85,7 @@ TEST_F(ConcurrentClients, AServerKilledWhileItSpendsKeepsEachPurchaseWholeOrAbse
         const QUrl address(process.Address());
         std::jthread phone([&] {
             while (!isStopped)
-                Post(address, body);
+                RawHttp::Post(address, body);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * kill));
         process.Stop();

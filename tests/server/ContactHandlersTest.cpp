@@ -106,6 +106,27 @@ TEST_F(ContactHandlers, GuessingIsCutOffForACodeARecipientAndASender)
         EXPECT_EQ(Accepts("RequestToSendSMS", "0912000000" + QString::number(number)), number < 5) << number;
 }
 
+TEST_F(ContactHandlers, NewAccountsTogetherCannotHaveMoreThanFiftyCodesSentInAnHour)
+{
+    constexpr int Accounts = 20;
+    constexpr int CodesEach = 5;
+    constexpr int MostInAnHour = 50;
+    int sent = 0;
+    for (int account = 0; account < Accounts; ++account) {
+        server.device = "new" + QString::number(account);
+        server.Register();
+        for (int code = 0; code < CodesEach; ++code)
+            sent += Accepts("RequestToSendSMS",
+                            QString("0912%1%2").arg(account, 5, 10, QChar('0')).arg(code, 2, 10, QChar('0')));
+    }
+    EXPECT_EQ(sent, MostInAnHour);
+    EXPECT_EQ(Files::Read(OutboxPath(server)).count('\n'), MostInAnHour);
+    EXPECT_FALSE(Accepts(AskByEmail, Email));
+
+    server.AdvanceClock(TimeSpan::Minutes(61));
+    EXPECT_TRUE(Accepts("RequestToSendSMS", "09129999999"));
+}
+
 TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
 {
     server.Register("Second");

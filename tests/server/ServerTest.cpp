@@ -15,6 +15,11 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+struct Notes {
+    QString text;
+};
+BOOST_DESCRIBE_STRUCT(Notes, (), (text))
+
 DateTime At(const char* iso)
 {
     return *DateTime::FromIso(iso);
@@ -32,6 +37,19 @@ TEST(Server, KeepsNothingOfWorkThatIsRefusedHalfway)
     };
     EXPECT_THROW(server.Edit(overdraw), Refusal);
     EXPECT_EQ(server.Stored().res->gem, gems);
+}
+
+/// Whatever handler a grown record slips past, it is never stored.
+TEST(Server, RefusesToStoreAnAccountOrADocumentOfMegabytes)
+{
+    TestServer server;
+    server.Register();
+    const QString huge(1 << 20, 'x');
+    EXPECT_THROW(server.Edit([&](Account& account) { account.profile->nickname = huge; }), Refusal);
+    EXPECT_THROW(server.Transact([&](Call& call) { call.Document<Notes>().text = huge; }), Refusal);
+
+    EXPECT_NE(server.Stored().profile->nickname, huge);
+    server.Transact([](Call& call) { EXPECT_EQ(call.Document<Notes>().text, ""); });
 }
 
 TEST(Server, TakesACappedReportFromADeviceWithoutAnAccount)

@@ -15,6 +15,7 @@ public:
     void Stop();
 
     QString Address() const { return _address; }
+    qint64 ProcessId() const { return _process.processId(); }
 
 private:
     QString _dataFolder;

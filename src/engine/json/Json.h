@@ -11,30 +11,30 @@ struct JsonText {
         return JsonCodec<Dialect>::Encode(value).ToText();
     }
 
-    /// Nothing when the text is empty or the JSON null.
+    /// Nothing when the text is empty or the JSON null. Text from outside names the most values that it may hold.
     template <class T>
-    static std::optional<T> ReadOptional(const QString& text)
+    static std::optional<T> ReadOptional(const QString& text, std::size_t maxValues = JsonValue::AnyValues)
     {
-        const JsonValue json = text.isEmpty() ? JsonValue{} : JsonValue::Parse(text.toUtf8());
+        const JsonValue json = text.isEmpty() ? JsonValue{} : JsonValue::Parse(text.toUtf8(), maxValues);
         if (json.IsNull())
             return std::nullopt;
         return From<T>(json);
     }
 
     template <class T>
-    static T Read(const QString& text)
+    static T Read(const QString& text, std::size_t maxValues = JsonValue::AnyValues)
     {
-        if (auto value = ReadOptional<T>(text))
+        if (auto value = ReadOptional<T>(text, maxValues))
             return std::move(*value);
         throw JsonError("expected a value, not nothing");
     }
 
     /// Nothing, in place of an error, when the text does not hold a T.
     template <class T>
-    static std::optional<T> TryRead(const QString& text)
+    static std::optional<T> TryRead(const QString& text, std::size_t maxValues = JsonValue::AnyValues)
     {
         try {
-            return ReadOptional<T>(text);
+            return ReadOptional<T>(text, maxValues);
         } catch (const JsonError&) {
             return std::nullopt;
         }

@@ -11,13 +11,15 @@ constexpr std::size_t MaxMembers = 2000;
 /// Builds a JsonValue from the parser's callbacks.
 class DocumentBuilder final : public nlohmann::json::json_sax_t {
 public:
+    explicit DocumentBuilder(std::size_t maxValues) : _valuesLeft(maxValues) {}
+
     JsonValue document;
 
-    bool null() override { return Add({}); }
-    bool boolean(bool flag) override { return Add({flag}); }
-    bool number_integer(std::int64_t number) override { return Add({number}); }
-    bool number_float(double number, const std::string&) override { return Add({number}); }
-    bool string(std::string& text) override { return Add({QString::fromStdString(text)}); }
+    bool null() override { return AddScalar({}); }
+    bool boolean(bool flag) override { return AddScalar({flag}); }
+    bool number_integer(std::int64_t number) override { return AddScalar({number}); }
+    bool number_float(double number, const std::string&) override { return AddScalar({number}); }
+    bool string(std::string& text) override { return AddScalar({QString::fromStdString(text)}); }
     bool binary(binary_t&) override { return false; }
     bool start_array(std::size_t) override { return Open({JsonValue::Array{}}); }
     bool start_object(std::size_t) override { return Open({JsonValue::Object{}}); }
@@ -27,8 +29,8 @@ public:
     bool number_unsigned(std::uint64_t number) override
     {
         if (std::in_range<std::int64_t>(number))
-            return Add({static_cast<std::int64_t>(number)});
-        return Add({static_cast<double>(number)});
+            return AddScalar({static_cast<std::int64_t>(number)});
+        return AddScalar({static_cast<double>(number)});
     }
 
     bool key(std::string& name) override
@@ -47,6 +49,12 @@ public:
     }
 
 private:
+    bool AddScalar(JsonValue&& json)
+    {
+        CountValue();
+        return Add(std::move(json));
+    }
+
     bool Add(JsonValue&& json)
     {
         if (_open.empty())
@@ -62,8 +70,17 @@ private:
     {
         if (_open.size() == MaxDepth)
             throw JsonError("nested too deeply");
+        CountValue();
         _open.push_back(std::move(container));
         return true;
+    }
+
+    /// Each value is counted as it starts, before anything is allocated for it.
+    void CountValue()
+    {
+        if (_valuesLeft == 0)
+            throw JsonError("the document holds too many values");
+        --_valuesLeft;
     }
 
     bool Close()
@@ -74,13 +91,21 @@ private:
     }
 
     std::vector<JsonValue> _open;
+    std::size_t _valuesLeft;
 };
 
 } // namespace
 
-JsonValue JsonValue::Parse(const QByteArray& utf8)
+JsonValue JsonValue::Parse(const QByteArray& utf8, std::size_t maxValues)
 {
-    DocumentBuilder builder;
+    DocumentBuilder builder(maxValues);
     nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &builder);
+    return std::move(builder.document);
+}
+
+JsonValue JsonValue::Parse(std::istream& utf8, std::size_t maxValues)
+{
+    DocumentBuilder builder(maxValues);
+    nlohmann::json::sax_parse(utf8, &builder);
     return std::move(builder.document);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <iosfwd>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,8 +26,14 @@ struct JsonValue {
 
     std::variant<std::nullptr_t, bool, std::int64_t, double, QString, Array, Object> value;
 
-    /// Raises a JsonError for text that is not JSON, or is nested or populated beyond reason.
-    static JsonValue Parse(const QByteArray& utf8);
+    /// No cap on the values of a document, for text that this program or its content wrote.
+    static constexpr std::size_t AnyValues = std::numeric_limits<std::size_t>::max();
+
+    /// Raises a JsonError for text that is not JSON, is nested or populated beyond reason, or holds more than
+    /// `maxValues` values in all, which bounds what text from outside may allocate.
+    static JsonValue Parse(const QByteArray& utf8, std::size_t maxValues = AnyValues);
+    /// The same for text that is read only as far as it is parsed.
+    static JsonValue Parse(std::istream& utf8, std::size_t maxValues = AnyValues);
 
     /// Compact text, with no white space.
     QString ToText() const;

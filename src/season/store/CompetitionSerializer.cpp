@@ -11,6 +11,10 @@ using ImageBlocks::Require;
 
 namespace {
 
+/// Many times the largest competition, a league's season with every fixture, which takes about 20 KiB, so that an
+/// image from outside can inflate to no more.
+constexpr qsizetype MaxImageBytes = 256 << 10;
+
 void WriteKind(BinaryWriter& writer, const Competition& competition)
 {
     if (const auto* league = dynamic_cast<const LeagueCompetition*>(&competition)) {
@@ -138,5 +142,5 @@ std::shared_ptr<Competition> CompetitionSerializer::Unpack(const QString& text)
 {
     const auto deflated = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     Require(static_cast<bool>(deflated), "Base64 form");
-    return Deserialize(DeflateCompressor::DecompressBytesV2(*deflated));
+    return Deserialize(DeflateCompressor::DecompressBytesV2(*deflated, MaxImageBytes));
 }

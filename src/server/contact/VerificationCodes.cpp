@@ -17,6 +17,8 @@ constexpr int TriesForEachCode = 5;
 /// sent to however many recipients.
 constexpr int CodesInWindow = 5;
 constexpr TimeSpan Window = TimeSpan::Hours(1);
+/// What all accounts together may have sent in the window, so that new accounts cannot run up the gateway's bill.
+constexpr int AllCodesInWindow = 50;
 
 QString Digest(const Call& call, int code)
 {
@@ -61,6 +63,8 @@ void VerificationCodes::Send(Call& call, CodePurpose purpose, const Contact& con
     Require(
         recipientCodes < CodesInWindow && senderCodes < CodesInWindow,
         "تعداد درخواست‌های کد بیش از حد مجاز است. یک ساعت دیگر تلاش کنید.");
+    const auto allCodes = call.store.Value<int>("SELECT COUNT(*) FROM verification_codes");
+    Require(allCodes < AllCodesInWindow, "ارسال کد تایید در این ساعت ممکن نیست. لطفاً کمی بعد دوباره تلاش کنید.");
 
     const int code = SecureRandom::NextInt(SmallestCode, LargestCode);
     call.store.Execute("INSERT INTO verification_codes (device_id, purpose, recipient, digest, sent_at) "

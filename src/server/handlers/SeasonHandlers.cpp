@@ -87,7 +87,7 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
 
 void StoreCareer(Call& call, const QString& text)
 {
-    const auto stats = Required(PlainJson::TryRead<UserCareerStats>(text));
+    const auto stats = Required(PlainJson::TryRead<UserCareerStats>(text, WireLimits::PayloadValues));
     Require(Count(stats.Entries) <= MostCareerLines && Count(stats.UnlockedTournaments) <= MostCompetitions);
     call.Caller().careerStats->stats = stats;
 }

@@ -22,7 +22,7 @@ constexpr int LongestAbsence = 50;
 template <class T>
 std::optional<T> Member(const QString& text)
 {
-    return text.isEmpty() ? std::nullopt : std::optional(Required(Json::TryRead<T>(text)));
+    return text.isEmpty() ? std::nullopt : std::optional(Required(Json::TryRead<T>(text, WireLimits::PayloadValues)));
 }
 
 void TakeExperience(PlayerStruct& card, const PlayerStruct& sent, int exp, const TrainingCoachDetails* coach)

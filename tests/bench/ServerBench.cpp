@@ -1,0 +1,100 @@
+#include "bench/Budget.h"
+#include "bench/Usage.h"
+#include "engine/codec/DeflateCompressor.h"
+#include "support/RawHttp.h"
+#include "support/ServerProcess.h"
+#include "support/TestServer.h"
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int ChunkedClients = 4;
+constexpr qsizetype ChunkedBody = qsizetype{512} << 20;
+constexpr int NumberClients = 24;
+constexpr int Numbers = 2'000'000;
+/// Beside what the server holds when it has started.
+constexpr double MostGrowthMegabytes = 48;
+constexpr int HonestRuns = 21;
+constexpr double MostHonestMilliseconds = 100;
+/// Just within what the server stores of an account.
+constexpr qsizetype LargestAccountPadding = 500 << 10;
+constexpr double MostLargestAccountMilliseconds = 50;
+
+void AtOnce(int clients, const std::function<void()>& client)
+{
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < clients; ++index)
+        threads.emplace_back(client);
+}
+
+QByteArray HonestBody()
+{
+    return DeflateCompressor::CompressString(
+        Json::Write(RequestStruct{.uri = "GetCurrentTime", .deviceId = "phone", .apiToken = TestServer::ApiToken}));
+}
+
+void SendChunked(const QUrl& address)
+{
+    RawHttp::Connection connection(address);
+    connection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const QByteArray chunk = "100000\r\n" + QByteArray(1 << 20, 'x') + "\r\n";
+    for (qsizetype sent = 0; sent < ChunkedBody && connection.Send(chunk);)
+        sent += chunk.size();
+}
+
+/// What a few hostile clients make the server hold, at its peak.
+void HostileBodies()
+{
+    QTemporaryDir folder;
+    ServerProcess process(folder.path());
+    process.Start();
+    const QUrl address(process.Address());
+    const double started = Usage::PeakResidentMegabytes(process.ProcessId());
+
+    AtOnce(ChunkedClients, [&] { SendChunked(address); });
+    Budget::Report("The server's peak after four chunked bodies of 512 MiB at once",
+                   Usage::PeakResidentMegabytes(process.ProcessId()), started + MostGrowthMegabytes, "MB");
+
+    const QByteArray numbers = RawHttp::EnvelopeWithNumbers(Numbers);
+    std::atomic<bool> isDone = false;
+    std::jthread honest([&] {
+        const std::vector<double> runs = TimeRuns(HonestRuns, [&] { RawHttp::Post(address, HonestBody()); });
+        isDone = true;
+        Budget::Report("The slowest honest request beside them", runs.back(), MostHonestMilliseconds, "ms");
+    });
+    AtOnce(NumberClients, [&] {
+        while (!isDone)
+            RawHttp::Post(address, numbers);
+    });
+    honest.join();
+    Budget::Report("The server's peak while 24 clients send envelopes of two million numbers",
+                   Usage::PeakResidentMegabytes(process.ProcessId()), started + MostGrowthMegabytes, "MB");
+}
+
+/// How long the largest account that can be stored holds the store for each of its requests.
+void LargestAccount()
+{
+    TestServer server;
+    server.Register();
+    server.Edit([](Account& account) { account.profile->email = QString(LargestAccountPadding, 'x'); });
+    const auto login = std::tuple(QString("Cafebazaar"), QString("model"), QString("name"));
+    const double milliseconds = MedianMilliseconds(HonestRuns, [&] {
+        if (server.Send("RequestToUpdateUserLastLogin", login).IsFailure())
+            throw Error("The request was refused");
+    });
+    Budget::Report("A request of an account at the stored limit", milliseconds, MostLargestAccountMilliseconds, "ms");
+}
+
+void Measure()
+{
+    HostileBodies();
+    LargestAccount();
+}
+
+const Budget server("server", Measure);
+
+} // namespace
