@@ -31,6 +31,15 @@ void Budget::Report(const QString& what, double figure, double limit, const QStr
     std::fflush(stdout);
 }
 
+void Budget::ReportWithin(const QString& what, double figure, double least, double most, const QString& unit)
+{
+    const bool isWithin = least <= figure && figure <= most;
+    allWithinBudget = allWithinBudget && isWithin;
+    std::printf("%-60s %9.3f in %5.1f-%-5.1f %-3s %s\n", qPrintable(what), figure, least, most, qPrintable(unit),
+                isWithin ? "" : "OUTSIDE");
+    std::fflush(stdout);
+}
+
 bool Budget::RunAll(const QString& filter)
 {
     for (const auto& [topic, measure] : Benchmarks()) {
