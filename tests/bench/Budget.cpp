@@ -31,12 +31,12 @@ void Budget::Report(const QString& what, double figure, double limit, const QStr
     std::fflush(stdout);
 }
 
-void Budget::ReportWithin(const QString& what, double figure, double least, double most, const QString& unit)
+void Budget::ReportWithin(const QString& what, double figure, double low, double high, const QString& unit)
 {
-    const bool isWithin = least <= figure && figure <= most;
+    const bool isWithin = figure >= low && figure <= high;
     allWithinBudget = allWithinBudget && isWithin;
-    std::printf("%-60s %9.3f in %5.1f-%-5.1f %-3s %s\n", qPrintable(what), figure, least, most, qPrintable(unit),
-                isWithin ? "" : "OUTSIDE");
+    std::printf("%-60s %9.3f in %g-%-7g %-3s %s\n", qPrintable(what), figure, low, high, qPrintable(unit),
+                isWithin ? "" : "OUT");
     std::fflush(stdout);
 }
 

@@ -13,8 +13,9 @@ public:
 
     /// Prints a figure beside the most that it may be.
     static void Report(const QString& what, double figure, double limit, const QString& unit);
-    /// Prints a figure beside the least and the most that it may be.
-    static void ReportWithin(const QString& what, double figure, double least, double most, const QString& unit);
+
+    /// Prints a figure beside the range that it belongs in.
+    static void ReportWithin(const QString& what, double figure, double low, double high, const QString& unit);
 
     /// Runs the benchmarks whose topic contains the filter; false when a figure is over its budget.
     static bool RunAll(const QString& filter);

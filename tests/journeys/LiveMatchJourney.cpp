@@ -135,3 +135,26 @@ TEST_F(LiveMatchJourney, SetPiecesCardsAndGoalsAreShown)
     LiveMatch::CloseResult(*this);
     EXPECT_FALSE(sim.match->IsDraw());
 }
+
+TEST_F(LiveMatchJourney, AShotEndsInTheKeepersHandsOrInTheNet)
+{
+    StartMatch();
+    LiveMatch::SkipIntro(*this);
+    MatchSimulatorVisual& sim = Sim();
+    MatchSystems& systems = *sim.systems;
+    bool hasSave = false;
+    bool hasGoal = false;
+    for (int shot = 0; shot < 40 && !(hasSave && hasGoal); ++shot) {
+        const int goals = sim.score.home;
+        Stage({320, 60}, [&](auto token) { return systems.shootingSystem.HandleShotAsync(sim.currentCarrier, token); });
+        const auto isOver = [&] { return sim.score.home > goals || sim.stoppage != Stoppage::None; };
+        WaitUntil(isOver, "the end of the shot", 3);
+        if (sim.stoppage == Stoppage::Save && !std::exchange(hasSave, true)) {
+            EXPECT_EQ(sim.currentCarrier, sim.awayTeam.goalkeeper);
+            Screenshot("match-save", 0.2);
+        } else if (sim.score.home > goals && !std::exchange(hasGoal, true)) {
+            Screenshot("match-goal-in-the-net", 0.3);
+        }
+    }
+    EXPECT_TRUE(hasSave && hasGoal);
+}

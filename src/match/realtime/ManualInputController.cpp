@@ -29,6 +29,7 @@ void ManualInputController::Initialize()
 {
     view = {};
     _pendingCommand.reset();
+    _cooldown.Stop();
     _updates.Replace(UpdateShootButtonVisibility());
 }
 
@@ -36,7 +37,10 @@ bool ManualInputController::CanAcceptInput() const
 {
     MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     const bool isInPlay = sim.currentState == SimulationState::KickOff || sim.currentState == SimulationState::OpenPlay;
-    return isInPlay && !sim.isHalftime && !sim.systems->shootingSystem.IsCelebrating() && IsUserTeamInPossession();
+    // In a duel or a set piece the carrier decides nothing before an order would go stale.
+    const bool isCarrierFree = !sim.challenger && sim.stoppage == Stoppage::None;
+    return isInPlay && isCarrierFree && !sim.isHalftime && !sim.systems->shootingSystem.IsCelebrating() &&
+           IsUserTeamInPossession();
 }
 
 void ManualInputController::OnTeammateClicked(MatchVisualPlayer* clickedPlayer)
@@ -58,7 +62,14 @@ void ManualInputController::StartShootCooldown()
 {
     view.isShootOnCooldown = true;
     view.shootButtonImage = 0;
-    _updates.Run(UpdateShootCooldown());
+    _cooldown.Replace(UpdateShootCooldown());
+}
+
+void ManualInputController::EndShootCooldown()
+{
+    _cooldown.Stop();
+    view.isShootOnCooldown = false;
+    view.shootButtonImage = 1;
 }
 
 bool ManualInputController::TryOrder(ManualActionType action, MatchVisualPlayer* passTarget)
@@ -74,7 +85,12 @@ bool ManualInputController::TryOrder(ManualActionType action, MatchVisualPlayer*
 std::optional<ManualCommand> ManualInputController::ConsumePendingCommand()
 {
     const auto command = std::exchange(_pendingCommand, std::nullopt);
-    return command && IsValid(*command) ? command : std::nullopt;
+    if (!command || IsValid(*command))
+        return command;
+    // A shot that was never taken costs no wait.
+    if (command->ActionType == ManualActionType::Shoot)
+        EndShootCooldown();
+    return std::nullopt;
 }
 
 const MatchVisualPlayer* ManualInputController::PendingPassTarget() const

@@ -39,12 +39,14 @@ public:
 private:
     bool TryOrder(ManualActionType action, MatchVisualPlayer* passTarget);
     void StartShootCooldown();
+    void EndShootCooldown();
     Task<> UpdateShootButtonVisibility();
     Task<> UpdateShootCooldown();
 
     std::optional<ManualCommand> _pendingCommand;
     double _lastActionTime = -1;
     TaskScope _updates;
+    TaskScope _cooldown;
 };
 
 BOOST_DESCRIBE_STRUCT(ManualInputController::View, (), (shootButton, isShootOnCooldown, shootButtonImage))

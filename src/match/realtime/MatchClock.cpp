@@ -15,7 +15,7 @@ constexpr std::array<float, 5> DisplayMinutes{0, 45, 90, 105, 120};
 Task<> MatchClock::RunMatchClockAsync(std::stop_token token)
 {
     while (!sim.matchEnded) {
-        co_await NextFrame(token);
+        co_await sim.NextStep(token);
         const float step = sim.SimulationDeltaTime();
         sim.stats.Of(sim.isHomePossession).possessionTime += step;
         _secondsIntoHalf = std::min(_secondsIntoHalf + step, RealHalfSeconds());

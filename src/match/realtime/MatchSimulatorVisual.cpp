@@ -36,6 +36,8 @@ Task<> MatchSimulatorVisual::StartSimulation(std::shared_ptr<Competition> compet
     co_await MatchSimulateIntro::Ins().Initialize(competition);
     if (token.stop_requested())
         co_return;
+    // However long the intro took, play begins at the same moment of the play's clock.
+    steps.Restart();
     RunInMatch(RunStateMachine(token));
     RunInMatch(systems->clock.RunMatchClockAsync(token));
 }
@@ -53,6 +55,7 @@ void MatchSimulatorVisual::SetUp(std::shared_ptr<Competition> competition, std::
     systems = std::make_unique<MatchSystems>(*this);
     _simulationCts = {};
     _actionCts = {};
+    RunInMatch(AdvanceStepsAsync(SimulationToken()));
     // Or a match that the user quits before its first goal would go on from the score of the last.
     LiveScoreSnapshot::Clear();
 
@@ -76,11 +79,20 @@ void MatchSimulatorVisual::StopSimulation()
     StopAllTeamPositionings();
 }
 
+Task<> MatchSimulatorVisual::AdvanceStepsAsync(std::stop_token token)
+{
+    // Goes on after the final whistle, for the action that runs out.
+    for (;;) {
+        co_await NextFrame(token);
+        steps.Advance(FrameSimulatedSeconds());
+    }
+}
+
 Task<> MatchSimulatorVisual::RunStateMachine(std::stop_token token)
 {
     while (currentState != SimulationState::Stopped) {
         if (isHalftime || currentState == SimulationState::Idle) {
-            co_await NextFrame(token);
+            co_await NextStep(token);
             continue;
         }
         try {
@@ -163,14 +175,19 @@ void MatchSimulatorVisual::RunInMatch(Task<> task)
     _matchTasks.Run(std::move(task));
 }
 
-Wait MatchSimulatorVisual::SimDelay(float seconds, std::stop_token token) const
+FixedStepLoop::Wait MatchSimulatorVisual::SimDelay(float seconds, std::stop_token token)
 {
-    return Delay(std::max(seconds, 0.0f) / simulationSpeed, std::move(token));
+    return steps.Delay(seconds, std::move(token));
 }
 
-float MatchSimulatorVisual::SimulationDeltaTime() const
+float MatchSimulatorVisual::FrameSimulatedSeconds() const
 {
     return FrameLoop::DeltaTime() * simulationSpeed;
+}
+
+FixedStepLoop::Wait MatchSimulatorVisual::NextStep(std::stop_token token)
+{
+    return steps.NextStep(std::move(token));
 }
 
 Task<> MatchSimulatorVisual::MovePlayerAsync(MatchVisualPlayer* player, QVector2D target, float duration,

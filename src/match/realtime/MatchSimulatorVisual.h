@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
+#include "match/realtime/FixedStepLoop.h"
 #include "match/realtime/MatchStatistics.h"
 #include "match/realtime/MatchTeamData.h"
 #include "match/realtime/MatchTuning.h"
@@ -87,8 +88,12 @@ public:
     /// Lets a task run on until the next match at the latest.
     void RunInMatch(Task<> task);
 
-    Wait SimDelay(float seconds, std::stop_token token) const;
-    float SimulationDeltaTime() const;
+    FixedStepLoop::Wait SimDelay(float seconds, std::stop_token token);
+    FixedStepLoop::Wait NextStep(std::stop_token token);
+    /// The simulated time of one step of the play.
+    static constexpr float SimulationDeltaTime() { return FixedStepLoop::StepSeconds; }
+    /// The simulated time that this frame shows, for what is drawn.
+    float FrameSimulatedSeconds() const;
     Task<> MovePlayerAsync(MatchVisualPlayer* player, QVector2D target, float duration, std::stop_token token);
     Task<> MoveBallAsync(QVector2D target, float duration, EaseCurve ease, std::stop_token token);
 
@@ -115,6 +120,8 @@ public:
     void StopAllTeamPositionings();
 
     float simulationSpeed = 1;
+    /// The clock of the play, which the frames drive at the match's speed.
+    FixedStepLoop steps;
     MatchTeamData homeTeam{true};
     MatchTeamData awayTeam{false};
     /// Null until the first match.
@@ -124,6 +131,7 @@ private:
     void SetUp(std::shared_ptr<Competition> competition, std::shared_ptr<CompactMatchData> fixture,
                bool homeStartsWithBall);
     void WriteScore(MatchScore goals);
+    Task<> AdvanceStepsAsync(std::stop_token token);
     Task<> RunStateMachine(std::stop_token token);
     Task<> KickOffAsync(std::stop_token token);
 

@@ -3,6 +3,10 @@
 #include "match/realtime/pitch/FieldUtility.h"
 
 /// The knobs of the live match. Distances are in pitch units and durations in seconds at normal speed.
+///
+/// The shooting and tackling values are set so that two equal sides play like football: about 2.6 goals a match
+/// from some 16 shots, half of them on target and two thirds of those saved, with a quarter of the matches drawn.
+/// `./bench "live football"` measures it.
 struct MatchTuning {
     float baseDribbleDistanceMin = 30;
     float baseDribbleDistanceMax = 45;
@@ -13,14 +17,17 @@ struct MatchTuning {
     float ballControlDelay = 0.5f;
     float passProbabilityMultiplier = 1;
 
-    float shootingZoneStartRatio = 0.4f;
-    float baseMinShootChance = 0.2f;
-    float baseMaxShootChance = 0.8f;
+    /// A side tries its luck from 40 metres, where a keeper saves most shots: a zone that opened nearer the goal
+    /// would leave few shots, and most of them goals.
+    float shootingZoneStartRatio = 0.2f;
+    float baseMinShootChance = 0.4f;
+    float baseMaxShootChance = 0.7f;
     float volleyShootBonus = 0.2f;
     float baseGoalkeeperReactionDelay = 0.15f;
     float cornerProbability = 0.3f;
 
-    float baseTackleInitiationRange = 70;
+    /// From further off, challenges come so often that a side seldom reaches the zone.
+    float baseTackleInitiationRange = 60;
     float baseTackleApproachDuration = 0.3f;
     float baseTackleDuelDuration = 2;
     float baseTackleDefenderWinChance = 0.5f;

@@ -107,7 +107,7 @@ Task<> MatchVisualManager::FollowMatch()
 void MatchVisualManager::DrawBadges()
 {
     const auto places = _spacing.Places(Map(_players, &MatchVisualPlayer::position), view.frame.carrier,
-                                        MatchSimulatorVisual::Ins().SimulationDeltaTime());
+                                        MatchSimulatorVisual::Ins().FrameSimulatedSeconds());
     for (int index = 0; index < Count(_players); ++index) {
         const MatchVisualPlayer& player = *_players[index];
         const QVector2D place = player.isSentOff ? places[index] : InsideTheLines(places[index]);
@@ -121,7 +121,7 @@ void MatchVisualManager::DrawBadges()
 void MatchVisualManager::DrawBall()
 {
     const MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    const float easing = 1 - std::exp(-BallRate * sim.SimulationDeltaTime());
+    const float easing = 1 - std::exp(-BallRate * sim.FrameSimulatedSeconds());
     _ball += (BallPlace(sim, view.frame.carrier >= 0) - _ball) * easing;
     view.frame.ballX = _ball.x();
     view.frame.ballY = -_ball.y();

@@ -165,8 +165,12 @@ TEST_F(MatchPlayTest, OnlyFreshOrdersToTeamMatesInRangeAreTaken)
     input.OnShootButtonClicked();
     sim.WinBall(Away(6));
     EXPECT_FALSE(input.ConsumePendingCommand()) << "The ball was lost";
+    EXPECT_FALSE(input.view.isShootOnCooldown) << "A shot that was never taken costs no wait";
 
     sim.WinBall(Home(5));
+    Frames::Pass(1);
+    input.OnShootButtonClicked();
+    EXPECT_EQ(input.ConsumePendingCommand()->ActionType, ManualActionType::Shoot);
     sim.simulationSpeed = 4;
     Frames::Pass(6.8);
     input.OnShootButtonClicked();
@@ -174,6 +178,49 @@ TEST_F(MatchPlayTest, OnlyFreshOrdersToTeamMatesInRangeAreTaken)
     Frames::Pass(0.3);
     input.OnShootButtonClicked();
     EXPECT_EQ(input.ConsumePendingCommand()->ActionType, ManualActionType::Shoot);
+}
+
+TEST_F(MatchPlayTest, AShotIsTakenBeforeAChallengeAndIsNotOfferedInADuel)
+{
+    Stage();
+    ManualInputController& input = ManualInputController::Ins();
+    GiveBall(Home(9), {300, 0});
+    Away(3)->position = {310, 0};
+    input.OnShootButtonClicked();
+    Frames::Await(Systems().openPlay.RunOpenPlayStep(sim.ActionToken()));
+    EXPECT_EQ(sim.stats.home.shots, 1);
+    EXPECT_EQ(sim.stats.away.tackles + sim.stats.away.fouls, 0);
+
+    GiveBall(Home(9), {300, 0});
+    Away(3)->position = {310, 0};
+    Frames::Pass(1);
+    Task<> duel = Systems().tackleSystem.PerformTackleAsync(Away(3), Home(9), sim.ActionToken());
+    EXPECT_FALSE(input.CanAcceptInput());
+    Frames::Await(std::move(duel));
+    EXPECT_EQ(input.CanAcceptInput(), sim.isHomePossession);
+}
+
+TEST_F(MatchPlayTest, APlayerWhoHasJustBeenBeatenSitsOutTheScrambleForThePass)
+{
+    Stage();
+    const auto passesWonBy = [&](MatchVisualPlayer* beaten, bool isBeaten) {
+        int won = 0;
+        for (int pass = 0; pass < 40; ++pass) {
+            sim.StopAllTeamPositionings();
+            for (MatchVisualPlayer* player : sim.OnPitch())
+                player->position = {-450, player->position.y()};
+            GiveBall(Home(5), {0, 0});
+            Home(6)->position = {200, 0};
+            beaten->position = {190, 4};
+            if (isBeaten)
+                Systems().tackleSystem.ApplyEvadeEffect(beaten, sim.ActionToken());
+            Frames::Await(Systems().passSystem.ExecutePassAsync(Home(6), sim.ActionToken()));
+            won += sim.currentCarrier == beaten;
+        }
+        return won;
+    };
+    EXPECT_GT(passesWonBy(Away(6), false), 0) << "He stands on the line and by the receiver";
+    EXPECT_EQ(passesWonBy(Away(7), true), 0);
 }
 
 TEST_F(MatchPlayTest, NoShotIsWastedWhileTheBallIsDead)

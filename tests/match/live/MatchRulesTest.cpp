@@ -57,12 +57,14 @@ TEST(MatchRules, TheCarrierChoosesByWhereHeStands)
         {{.carrierPos = CB, .ball = {350, 0}, .isOneOnOne = true}, 0.5, 0},
         {{.carrierPos = ST, .ball = {470, -220}, .isOneOnOne = true}, 0.05, 0.9},
     };
+    // The zone opens at x 200, and the chance of a shot grows from 0.2 there to 0.8 on the goal line.
+    const MatchTuning tuning{.shootingZoneStartRatio = 0.4f, .baseMinShootChance = 0.2f, .baseMaxShootChance = 0.8f};
     constexpr int Draws = 4000;
     Random::Seed(1);
     for (const auto& [context, shoot, pass] : cases) {
         std::map<PlayerActionDecider::Action, double> shares;
         for (int draw = 0; draw < Draws; ++draw)
-            shares[PlayerActionDecider::Decide(context, {})] += 1.0 / Draws;
+            shares[PlayerActionDecider::Decide(context, tuning)] += 1.0 / Draws;
         EXPECT_NEAR(shares[PlayerActionDecider::Action::Shoot], shoot, 0.02) << context.ball.x();
         EXPECT_NEAR(shares[PlayerActionDecider::Action::Pass], pass, 0.02) << context.ball.x();
     }

@@ -5,6 +5,7 @@
 #include "match/realtime/pitch/Draws.h"
 #include "match/screens/MatchResultUI.h"
 #include "match/screens/MatchVisualManager.h"
+#include "support/LivePlay.h"
 
 namespace {
 
@@ -19,6 +20,23 @@ int SampleSize(int usual)
 int GoalsOfScorers(const MatchTeamData& side)
 {
     return Sum(side.team->CachedPlayers, [](const CachedPlayer& player) { return int{player.Goals}; });
+}
+
+/// Where the ball was at each step of the play.
+using BallTrace = std::map<std::int64_t, QVector2D>;
+
+/// Up to the final whistle.
+Task<> TraceBall(BallTrace& trace)
+{
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    while (!sim.matchEnded) {
+        const std::int64_t step = std::llround(sim.steps.Time() / FixedStepLoop::StepSeconds);
+        // The clock starts again at the kick-off, however long the intro took.
+        if (!trace.empty() && trace.rbegin()->first >= step)
+            trace.clear();
+        trace[step] = sim.ball;
+        co_await sim.NextStep({});
+    }
 }
 
 } // namespace
@@ -97,6 +115,26 @@ TEST_F(WholeMatches, EndSoundlyWhateverTheUserDoes)
         EXPECT_FALSE(isKnockout && sim.match->IsDraw());
         if (!isKnockout || !scorers.IsLevel())
             EXPECT_EQ(std::pair(scorers.home, scorers.away), std::pair(+sim.match->HomeGoal, +sim.match->AwayGoal));
+    }
+}
+
+TEST_F(WholeMatches, ASeededMatchPlaysTheSameAtEverySpeedAndFrameRate)
+{
+    const auto playAt = [&](LivePace pace) {
+        Random::Seed(3);
+        const auto home = LiveMatch::ComputerTeam(70, 0);
+        const auto away = LiveMatch::ComputerTeam(70, 8);
+        LiveMatch::Start(LiveMatch::Between(home, away));
+        BallTrace trace;
+        sim.RunInMatch(TraceBall(trace));
+        LivePlay::PlayOut(pace);
+        return std::pair(trace, sim.stats.home.passesAttempted + sim.stats.away.passesAttempted);
+    };
+    const auto usual = playAt({});
+    EXPECT_GT(usual.second, 0);
+    for (const LivePace pace : {LivePace{.frameSeconds = 1.0 / 30, .speed = 4}, LivePace{1.0 / 120, 2}}) {
+        SCOPED_TRACE(testing::Message() << "x" << pace.speed << ", " << 1 / pace.frameSeconds << " a second");
+        EXPECT_EQ(playAt(pace), usual);
     }
 }
 

@@ -31,14 +31,14 @@ MatchVisualPlayer* FieldUtility::GetClosestPlayer(const PitchPlayers& players, Q
     return players.empty() ? nullptr : std::ranges::min(players, {}, distance);
 }
 
-Task<> FieldUtility::EveryFrameAsync(float duration, std::function<void(float)> step, std::stop_token token)
+Task<> FieldUtility::EveryStepAsync(float duration, std::function<void(float)> step, std::stop_token token)
 {
     ThrowIfCanceled(token);
-    const float speed = MatchSimulatorVisual::Ins().simulationSpeed;
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     for (float elapsed = 0; elapsed < duration;) {
-        elapsed += FrameLoop::DeltaTime() * speed;
+        elapsed += sim.SimulationDeltaTime();
         step(Clamp01(elapsed / duration));
-        co_await NextFrame(token);
+        co_await sim.NextStep(token);
     }
 }
 
@@ -47,6 +47,6 @@ Task<> FieldUtility::MoveRectAsync(QVector2D& position, QVector2D target, float 
 {
     const QVector2D start = position;
     const auto place = [&](float progress) { position = start + (target - start) * ease(progress); };
-    co_await EveryFrameAsync(duration, place, token);
+    co_await EveryStepAsync(duration, place, token);
     position = target;
 }

@@ -28,8 +28,8 @@ float DistanceToLine(QVector2D point, QVector2D a, QVector2D b);
 /// Of equally near players the first; null when there are none.
 MatchVisualPlayer* GetClosestPlayer(const PitchPlayers& players, QVector2D point);
 
-/// Calls `step` every frame with the part of the duration that has passed. A change of speed meanwhile is ignored.
-Task<> EveryFrameAsync(float duration, std::function<void(float)> step, std::stop_token token);
+/// Calls `step` at every step of the play with the part of the duration that has passed.
+Task<> EveryStepAsync(float duration, std::function<void(float)> step, std::stop_token token);
 
 /// Moves the ball or a player. A cancelled move stops where it is.
 Task<> MoveRectAsync(QVector2D& position, QVector2D target, float duration, EaseCurve ease, std::stop_token token);

@@ -51,12 +51,16 @@ void TeamPositioning::MirrorBasePositionsX()
 void TeamPositioning::StartContinuousUpdate(const MatchVisualPlayer* carrier)
 {
     _ballCarrier = carrier;
-    if (!_update.IsRunning())
-        _update.Run(ContinuousPositioningAsync());
+    if (!_update.IsRunning()) {
+        _running = {};
+        _update.Run(ContinuousPositioningAsync(_running.get_token()));
+    }
 }
 
 void TeamPositioning::StopContinuousUpdate()
 {
+    // A stopped loop lingers until the frame ends, and would move the players once more at every step till then.
+    _running.request_stop();
     _update.Stop();
 }
 
@@ -80,12 +84,13 @@ bool TeamPositioning::IsExcluded(const MatchVisualPlayer* player) const
     return player->isSentOff || _excludedPlayers.contains(player);
 }
 
-Task<> TeamPositioning::ContinuousPositioningAsync()
+Task<> TeamPositioning::ContinuousPositioningAsync(std::stop_token token)
 {
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     for (;;) {
-        if (!MatchSimulatorVisual::Ins().isHalftime)
+        if (!sim.isHalftime)
             MovePlayers();
-        co_await NextFrame();
+        co_await sim.NextStep(token);
     }
 }
 
@@ -95,8 +100,8 @@ void TeamPositioning::MovePlayers()
     const bool holdsGround =
         &sim.CurrentTeam().positioning == this && sim.currentCarrier != sim.DefendingTeam().goalkeeper;
     const TeamShape::Situation situation{sim.ball, attacksRight, isDefending, holdsGround};
-    const float smoothing = 1 - std::exp(-SmoothingRate * FrameLoop::DeltaTime());
     const float seconds = sim.SimulationDeltaTime();
+    const float smoothing = 1 - std::exp(-SmoothingRate * seconds);
 
     for (PlayerPositionData& data : _teamPlayers) {
         MatchVisualPlayer* player = data.player;
@@ -109,7 +114,7 @@ void TeamPositioning::MovePlayers()
 
 QVector2D TeamPositioning::TargetOf(const PlayerPositionData& data, const TeamShape::Situation& situation) const
 {
-    const auto time = static_cast<float>(FrameLoop::Time());
+    const auto time = static_cast<float>(MatchSimulatorVisual::Ins().steps.Time());
     const float phase = data.jitterPhase;
     const QVector2D jitter =
         QVector2D(std::sin(0.5f * time + phase), std::cos(0.7f * time + phase + 1)) * positionJitterRadius;

@@ -39,7 +39,7 @@ private:
         float jitterPhase;
     };
 
-    Task<> ContinuousPositioningAsync();
+    Task<> ContinuousPositioningAsync(std::stop_token token);
     void MovePlayers();
     QVector2D TargetOf(const PlayerPositionData& data, const TeamShape::Situation& situation) const;
 
@@ -47,4 +47,5 @@ private:
     std::set<const MatchVisualPlayer*> _excludedPlayers;
     const MatchVisualPlayer* _ballCarrier = nullptr;
     TaskScope _update;
+    std::stop_source _running;
 };

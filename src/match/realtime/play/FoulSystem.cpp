@@ -32,6 +32,7 @@ Task<> FoulSystem::HandleFoulAsync(MatchVisualPlayer* defender, std::stop_token 
     co_await sim.SimDelay(PauseAfterWhistle, token);
     co_await RestartAsync(foulPoint, token);
 
+    sim.stoppage = Stoppage::None;
     sim.UpdateTeamPositionings();
     co_await sim.SimDelay(PlayerStatModifiers::GetPlayerBallControll(sim.currentCarrier->stats), token);
 }

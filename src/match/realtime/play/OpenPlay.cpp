@@ -25,17 +25,21 @@ Task<> OpenPlay::RunOpenPlayStep(std::stop_token token)
     if (!sim.currentCarrier)
         sim.currentCarrier = sim.CurrentTeam().goalkeeper;
 
-    MatchVisualPlayer* defender = Systems().tackleSystem.FindClosestDefender(sim.currentCarrier, sim.isHomePossession);
-    if (Systems().tackleSystem.InRange(defender, sim.currentCarrier)) {
-        co_await ContestAsync(defender, token);
+    // The user's order comes before a challenge: the button promised the shot or the pass at once, and a duel would
+    // outlast the order.
+    const ManualCommand order = ManualInputController::Ins().ConsumePendingCommand().value_or(ManualCommand{});
+    if (order.ActionType == ManualActionType::Shoot) {
+        co_await Systems().shootingSystem.HandleShotAsync(sim.currentCarrier, token);
+        co_return;
+    }
+    if (order.ActionType == ManualActionType::PassToTarget && order.PassTarget != sim.currentCarrier) {
+        co_await Systems().passSystem.ExecutePassAsync(order.PassTarget, token);
         co_return;
     }
 
-    const ManualCommand order = ManualInputController::Ins().ConsumePendingCommand().value_or(ManualCommand{});
-    if (order.ActionType == ManualActionType::Shoot)
-        co_await Systems().shootingSystem.HandleShotAsync(sim.currentCarrier, token);
-    else if (order.ActionType == ManualActionType::PassToTarget && order.PassTarget != sim.currentCarrier)
-        co_await Systems().passSystem.ExecutePassAsync(order.PassTarget, token);
+    MatchVisualPlayer* defender = Systems().tackleSystem.FindClosestDefender(sim.currentCarrier, sim.isHomePossession);
+    if (Systems().tackleSystem.InRange(defender, sim.currentCarrier))
+        co_await ContestAsync(defender, token);
     else
         co_await ActAsync(token);
 }

@@ -3,7 +3,7 @@
 #include "match/realtime/MatchSystem.h"
 #include "match/realtime/play/PlayerActionDecider.h"
 
-/// Settles what the carrier does next: he meets a challenge, follows the user's order or decides for himself.
+/// Settles what the carrier does next: he follows the user's order, meets a challenge or decides for himself.
 class OpenPlay : public MatchSystem {
 public:
     using MatchSystem::MatchSystem;

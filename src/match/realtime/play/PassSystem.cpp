@@ -92,7 +92,11 @@ Task<> PassSystem::ReceiveAsync(std::stop_token token)
 
 MatchVisualPlayer* PassSystem::FindClosestPlayerToBall() const
 {
-    return FieldUtility::GetClosestPlayer(sim.OnPitch(), sim.ball);
+    // An opponent who has just lost a duel sits out the scramble for the ball too.
+    const auto mayTake = [this](const MatchVisualPlayer* player) {
+        return sim.CurrentTeam().Contains(player) || Systems().tackleSystem.IsReady(player);
+    };
+    return FieldUtility::GetClosestPlayer(Filter(sim.OnPitch(), mayTake), sim.ball);
 }
 
 MatchVisualPlayer* PassSystem::TryInterceptPass(QVector2D start, QVector2D end, bool isHomePassing)
@@ -100,6 +104,10 @@ MatchVisualPlayer* PassSystem::TryInterceptPass(QVector2D start, QVector2D end, 
     MatchVisualPlayer* interceptor = nullptr;
     float best = 0;
     for (MatchVisualPlayer* opponent : sim.Team(!isHomePassing).Outfield()) {
+        // Or the player who has just lost a duel wins the ball straight back from the first pass, and the two are
+        // locked in duel after duel.
+        if (!Systems().tackleSystem.IsReady(opponent))
+            continue;
         const float distance = FieldUtility::DistanceToLine(opponent->position, start, end);
         const float chance = InterceptionChance(opponent->stats, distance);
         if (chance > best && Draws::Chance(chance)) {

@@ -17,6 +17,6 @@ public:
 
 private:
     Task<> ReceiveAsync(std::stop_token token);
-    /// Of either side.
+    /// Of either side, but an opponent who sits out a cooldown.
     MatchVisualPlayer* FindClosestPlayerToBall() const;
 };

@@ -19,8 +19,14 @@ constexpr float QuickDribbleSwerve = 0.4f;
 
 MatchVisualPlayer* TackleSystem::FindClosestDefender(const MatchVisualPlayer* carrier, bool homeHasPossession)
 {
-    const auto isReady = [this](const MatchVisualPlayer* player) { return _cooldowns[player] <= FrameLoop::Time(); };
+    const auto isReady = [this](const MatchVisualPlayer* player) { return IsReady(player); };
     return FieldUtility::GetClosestPlayer(Filter(sim.Team(!homeHasPossession).OnPitch(), isReady), carrier->position);
+}
+
+bool TackleSystem::IsReady(const MatchVisualPlayer* player) const
+{
+    const auto cooldown = _cooldowns.find(player);
+    return cooldown == _cooldowns.end() || cooldown->second <= sim.steps.Time();
 }
 
 bool TackleSystem::InRange(const MatchVisualPlayer* defender, const MatchVisualPlayer* carrier) const
@@ -44,7 +50,7 @@ bool TackleSystem::TryEvade(const MatchVisualPlayer* carrier) const
 
 void TackleSystem::ApplyEvadeEffect(MatchVisualPlayer* defender, std::stop_token token)
 {
-    _cooldowns[defender] = FrameLoop::Time() + sim.evadeTackleCooldownDuration;
+    _cooldowns[defender] = sim.steps.Time() + sim.evadeTackleCooldownDuration;
     sim.TeamOf(defender).positioning.ExcludePlayer(defender);
     sim.RunInMatch(ReincludeAfterDelayAsync(defender, sim.evadeTackleCooldownDuration, token));
 }
@@ -71,7 +77,7 @@ Task<> TackleSystem::PerformTackleAsync(MatchVisualPlayer* defender, MatchVisual
     sim.challenger = nullptr;
     LastResult = RollDuel(*defender, *carrier);
     const bool defenderWins = LastResult == TackleResult::DefenderWins;
-    _cooldowns[defenderWins ? carrier : defender] = FrameLoop::Time() + sim.tackleCooldownDuration;
+    _cooldowns[defenderWins ? carrier : defender] = sim.steps.Time() + sim.tackleCooldownDuration;
     defenders.positioning.IncludePlayer(defender);
     if (LastResult == TackleResult::Foul)
         co_return;
@@ -104,10 +110,10 @@ Task<> TackleSystem::DuelWiggleAsync(MatchVisualPlayer* a, MatchVisualPlayer* b,
         b->position = startB - offset;
     };
     const auto wiggle = [&](float) {
-        const float angle = static_cast<float>(FrameLoop::Time()) * sim.duelWiggleSpeed;
+        const float angle = static_cast<float>(sim.steps.Time()) * sim.duelWiggleSpeed;
         place(QVector2D(std::sin(angle), std::cos(angle * 1.3f)) * sim.duelWiggleRadius);
     };
-    co_await FieldUtility::EveryFrameAsync(duration, wiggle, token);
+    co_await FieldUtility::EveryStepAsync(duration, wiggle, token);
     place({});
 }
 

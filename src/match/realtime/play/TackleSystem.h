@@ -4,13 +4,15 @@
 
 enum class TackleResult { None, DefenderWins, AttackerWins, Foul };
 
-/// The challenges on the carrier. Whoever comes off worse sits out the next ones for a moment of real time.
+/// The challenges on the carrier. Whoever comes off worse sits out the next ones for a moment.
 class TackleSystem : public MatchSystem {
 public:
     using MatchSystem::MatchSystem;
 
     /// Null when no opponent is fit to challenge.
     MatchVisualPlayer* FindClosestDefender(const MatchVisualPlayer* carrier, bool homeHasPossession);
+    /// Whether his cooldown is over, so that he may challenge the carrier or cut out a pass.
+    bool IsReady(const MatchVisualPlayer* player) const;
     bool InRange(const MatchVisualPlayer* defender, const MatchVisualPlayer* carrier) const;
     float GetTackleRange(const MatchVisualPlayer* defender) const;
 
@@ -30,6 +32,6 @@ private:
     Task<> DuelWiggleAsync(MatchVisualPlayer* a, MatchVisualPlayer* b, float duration, std::stop_token token);
     TackleResult RollDuel(const MatchVisualPlayer& defender, const MatchVisualPlayer& carrier) const;
 
-    /// When each player may challenge again, on the frame clock.
+    /// When each player may challenge again, on the play's clock.
     std::map<const MatchVisualPlayer*, double> _cooldowns;
 };

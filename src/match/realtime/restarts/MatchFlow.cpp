@@ -76,7 +76,7 @@ Task<> MatchFlow::ResetForKickOffAsync(std::stop_token token)
 
 Task<> MatchFlow::ResetPlayersToBasePositionsAsync(std::stop_token token)
 {
-    co_await WhenAll(Map(sim.OnPitch(), [&](MatchVisualPlayer* player) {
+    co_await sim.steps.WhenAll(Map(sim.OnPitch(), [&](MatchVisualPlayer* player) {
         return sim.MovePlayerAsync(player, sim.TeamOf(player).positioning.GetBasePosition(player), LineUpSeconds,
                                    token);
     }));
@@ -109,6 +109,7 @@ Task<> MatchFlow::ResumePlayAsync(std::stop_token token)
 {
     // After a goal nothing resumes: the sides stand ready for the kick-off.
     ThrowIfCanceled(token);
+    sim.stoppage = Stoppage::None;
     sim.UpdateTeamPositionings();
     co_await sim.SimDelay(sim.ballControlDelay, token);
 }

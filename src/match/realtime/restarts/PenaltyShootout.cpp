@@ -99,7 +99,7 @@ Task<> PenaltyShootout::LineUpAsync(std::stop_token token)
         moves.push_back(sim.MovePlayerAsync(player, place, 0.5f, token));
         place += QVector2D(0, spacing);
     }
-    co_await WhenAll(std::move(moves));
+    co_await sim.steps.WhenAll(std::move(moves));
     co_await sim.MovePlayerAsync(_sides[1].team->goalkeeper, _end.goalNet, 0.3f, token);
     co_await sim.MovePlayerAsync(_sides[0].team->goalkeeper, GetPenaltyAreaCorner(), 0.3f, token);
 }

@@ -57,5 +57,5 @@ Task<> PenaltySystem::MovePlayersForPenaltyAsync(std::stop_token token)
         const QVector2D place = defender == outlet ? Draws::InsideUnitCircle() * OutletRadius : WaitingPlace(end);
         moves.push_back(sim.MovePlayerAsync(defender, place, TakePlacesSeconds, token));
     }
-    co_await WhenAll(std::move(moves));
+    co_await sim.steps.WhenAll(std::move(moves));
 }

@@ -89,7 +89,7 @@ Task<> SetPieceSystem::MovePlayersToBoxAsync(const MatchVisualPlayer* taker, std
         runs.push_back(sim.MovePlayerAsync(attacker, GetRandomPointInRect(box), RunToBoxSeconds, token));
     for (MatchVisualPlayer* defender : _lastBoxDefenders)
         runs.push_back(sim.MovePlayerAsync(defender, GetRandomPointNearBoxEdge(box), RunToBoxSeconds, token));
-    co_await WhenAll(std::move(runs));
+    co_await sim.steps.WhenAll(std::move(runs));
 
     sim.StopAllTeamPositionings();
     co_await IdleWiggleAllPlayersAsync(SwaySeconds, token);
@@ -106,12 +106,12 @@ Task<> SetPieceSystem::IdleWiggleAllPlayersAsync(float duration, std::stop_token
         return Swayer{player, player->position, Random::Range(0.0f, 100.0f)};
     });
     const auto sway = [&](float) {
-        const auto time = static_cast<float>(FrameLoop::Time());
+        const auto time = static_cast<float>(sim.steps.Time());
         for (const auto& [player, start, phase] : swayers)
             player->position =
                 start + QVector2D(std::sin(4 * time + phase), std::cos(5 * time + phase + 1)) * SwayRadius;
     };
-    co_await FieldUtility::EveryFrameAsync(duration, sway, token);
+    co_await FieldUtility::EveryStepAsync(duration, sway, token);
     for (const Swayer& swayer : swayers)
         swayer.player->position = swayer.start;
 }
