@@ -358,38 +358,42 @@ int RemoveStuck(std::vector<SimulatedCareer::Story>& careers)
     return static_cast<int>(std::erase_if(careers, [](const auto& career) { return !career.stuck.isEmpty(); }));
 }
 
-/// Wins and stadiums of the first two seasons.
-void ReportFirstSeasons(const std::vector<SimulatedCareer::Story>& careers,
-                        const std::vector<SimulatedCareer::Story>& sparing)
+/// The titles of the first league in the first seasons. `who` names the careers.
+void ReportFirstLeague(const QString& who, const std::vector<SimulatedCareer::Story>& careers)
 {
-    Budget::ReportWithin("Sensible careers that won the first league in their first season",
+    Budget::ReportWithin(who + ": the first league won in the first season",
                          Percent(Champions(careers, 1), Count(careers)), 20, 50, "%");
-    Budget::ReportWithin("Sensible careers that won the first league within two seasons",
+    Budget::ReportWithin(who + ": the first league won within two seasons",
                          Percent(Champions(careers, Seasons), Count(careers)), 65, 100, "%");
-    Budget::ReportWithin("Careers that buy nothing and won the first league in two seasons",
-                         Percent(Champions(sparing, Seasons), Count(sparing)), 100.0 / 3, 100, "%");
+}
+
+void ReportStadium(const std::vector<SimulatedCareer::Story>& careers)
+{
     const auto withStadium = Filter(careers, [](const auto& career) {
         return !career.days.empty() && career.days.back().stadiums > 1 && career.days.back().upgrades >= 2;
     });
-    Budget::ReportWithin("Careers that bought a stadium and two of its levels in two seasons",
+    Budget::ReportWithin("Sensible: a stadium and two of its levels within two seasons",
                          Percent(Count(withStadium), Count(careers)), 50, 100, "%");
 }
 
-void ReportLadder(const std::vector<SimulatedCareer::Story>& careers)
+void ReportLadder(const QString& who, const std::vector<SimulatedCareer::Story>& careers)
+{
+    const auto tops = Map(careers, TopSeason);
+    Budget::ReportWithin(who + ": median season of joining the top league", Median(tops), TopLeagueSoonest,
+                         TopLeagueLatest, "");
+    Budget::ReportWithin(
+        who + ": the top league joined within 15 seasons",
+        Percent(Count(Filter(tops, [](int season) { return season <= TopLeagueLatest; })), Count(careers)), 50, 100,
+        "%");
+    Budget::ReportWithin(who + ": joined the rung of the ladder that fewest join",
+                         Percent(LeastJoined(careers), Count(careers)), 66, 100, "%");
+}
+
+void PrintClimb(const std::vector<SimulatedCareer::Story>& careers)
 {
     PrintLadder(careers);
     Out() << "  leagues passed over on the way up, mean: "
           << Sum(careers, Skipped) / static_cast<double>(careers.size()) << "\n";
-    Out().flush();
-    const auto tops = Map(careers, TopSeason);
-    Budget::ReportWithin("Median season in which the top league could be joined", Median(tops), TopLeagueSoonest,
-                         TopLeagueLatest, "");
-    Budget::ReportWithin(
-        "Careers that could join the top league within 15 seasons",
-        Percent(Count(Filter(tops, [](int season) { return season <= TopLeagueLatest; })), Count(careers)), 50, 100,
-        "%");
-    Budget::ReportWithin("Careers that joined the league of the ladder that the fewest joined",
-                         Percent(LeastJoined(careers), Count(careers)), 66, 100, "%");
 }
 
 /// New clubs, each with its own seed, begin in the first league and climb the ladder as a sensible user would. A
@@ -440,16 +444,32 @@ void Careers()
     for (int season = 0; season < Seasons && !sparing.empty(); ++season)
         PrintPlaces(sparing, season);
 
+    PrintClimb(whole);
+
+    SimulatedCareer::Habits livePlay = SimulatedCareer::Sensible;
+    livePlay.playsLive = true;
+    auto live = PlayCareers(livePlay, fewer, LongestLadder);
+    const int liveStuck = RemoveStuck(live);
+    Out() << "  the sensible user, who plays his own matches live, " << live.size() << " careers:\n";
+    for (int season = 0; season < Seasons && !live.empty(); ++season)
+        PrintPlaces(FirstSeasons(live), season);
+    if (!live.empty())
+        PrintClimb(live);
+
     Out().flush();
     Budget::Report("Careers that ended where the user could go no further",
-                   Percent(stuck + keenStuck + sparingStuck, count + 2 * fewer), 0, "%");
-    ReportFirstSeasons(careers, sparing);
+                   Percent(stuck + keenStuck + sparingStuck + liveStuck, count + 3 * fewer), 0, "%");
+    ReportFirstLeague("Sensible", careers);
+    ReportFirstLeague("Sensible, live", live);
+    Budget::ReportWithin("Buying nothing: the first league won within two seasons",
+                         Percent(Champions(sparing, Seasons), Count(sparing)), 100.0 / 3, 100, "%");
+    ReportStadium(careers);
     Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
     Budget::Report("Sensible sessions cut short for want of energy",
                    Sum(days, [](const auto* day) { return day->energyShortSessions; }), 0, "");
-    Budget::ReportWithin("Careers in which the least used currency paid for something in two seasons", leastUsed, 90,
-                         100, "%");
-    ReportLadder(whole);
+    Budget::ReportWithin("Sensible: the least used currency spent within two seasons", leastUsed, 90, 100, "%");
+    ReportLadder("Sensible", whole);
+    ReportLadder("Sensible, live", live);
 }
 
 const Budget careers("career", Careers);

@@ -17,6 +17,7 @@
 #include "engine/base/Shuffled.h"
 #include "engine/reflect/EnumParser.h"
 #include "match/headless/MatchSimulatorEngine.h"
+#include "match/realtime/MatchSimulatorVisual.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "season/aftermatch/MatchSquadStaminaManager.h"
@@ -29,6 +30,7 @@
 #include "season/reference/CompetitionConfigManager.h"
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/CompetitionSerializer.h"
+#include "support/LivePlay.h"
 #include "support/SampleWorld.h"
 
 namespace {
@@ -36,8 +38,9 @@ namespace {
 constexpr auto UploadRequest = "RequestToUpdatePlayerDataAfterEndMatchV6";
 
 constexpr double MinutesPerDay = 24 * 60;
-/// A match skipped to its end, with its line-up and rewards.
+/// A match skipped to its end, or one watched live at the usual pace, with its line-up and rewards.
 constexpr double MinutesPerMatch = 3;
+constexpr double MinutesPerLiveMatch = 6;
 
 /// Kept back for two refills of energy, so that a day's play is never cut short for want of gems.
 constexpr int GemReserve = 40;
@@ -63,7 +66,10 @@ SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(ha
 {
     Random::Seed(seed);
     SampleWorld::Load();
-    _scene.Add<GamePlanSquadManager>();
+    if (_habits.playsLive)
+        _liveScene.emplace();
+    else
+        _scene.Add<GamePlanSquadManager>();
     _server.Register();
     Refresh();
     _config = _server.Config();
@@ -72,6 +78,11 @@ SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(ha
     OpenPack("starter_2", PackPriceType::X10);
     PickLineUp();
     story.welcomedOverall = ElevenOverall();
+}
+
+double SimulatedCareer::MatchMinutes() const
+{
+    return _habits.playsLive ? MinutesPerLiveMatch : MinutesPerMatch;
 }
 
 int SimulatedCareer::ElevenOverall()
@@ -186,8 +197,8 @@ void SimulatedCareer::PlayDay()
         const int matchesBefore = day.matches;
         if (PlaySession(day))
             ++day.energyShortSessions;
-        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerDay / _habits.sessionsPerDay -
-                                               MinutesPerMatch * (day.matches - matchesBefore)));
+        _server.AdvanceClock(
+            TimeSpan::Minutes(MinutesPerDay / _habits.sessionsPerDay - MatchMinutes() * (day.matches - matchesBefore)));
     }
     const int used = day.matches * GameValues::Get().offlineLeagueEnergyCost;
     day.energyRegained = _account.res->energy - energyBefore + used - day.energyBought;
@@ -211,7 +222,7 @@ bool SimulatedCareer::PlaySession(Day& day)
         if (!story.stuck.isEmpty())
             return false;
         ++day.matches;
-        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerMatch));
+        _server.AdvanceClock(TimeSpan::Minutes(MatchMinutes()));
     }
     return false;
 }
@@ -238,10 +249,23 @@ void SimulatedCareer::PlayUserMatch()
                 MatchSimulatorEngine().Simulate(*each, *fixture, 0, true);
         }
     }
-    MatchSimulatorEngine().Simulate(*competition, *match, 0, true);
+    if (_habits.playsLive)
+        PlayLive(competition, match);
+    else
+        MatchSimulatorEngine().Simulate(*competition, *match, 0, true);
     Settle();
     PlayOutSeason();
     Upload(*match, *competition);
+}
+
+/// As the match day starts it, watched at the usual pace to its result.
+void SimulatedCareer::PlayLive(std::shared_ptr<Competition> competition, std::shared_ptr<CompactMatchData> match)
+{
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    sim.Run(sim.StartSimulation(competition, match, true));
+    LivePlay::PlayOut({}, &_user);
+    if (!match->IsEnded)
+        story.stuck = "The live match did not end";
 }
 
 OrderedMap<QString> SimulatedCareer::Images() const

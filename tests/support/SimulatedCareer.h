@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "net/records/AccountRecords.h"
 #include "season/competitions/Competition.h"
+#include "support/MatchScene.h"
+#include "support/ScriptedUser.h"
 #include "support/TestServer.h"
 
 /// How often the user opens the game, and how many matches each time.
@@ -14,10 +16,13 @@ struct CareerHabits {
     int matchesPerSession = 0;
     /// Whether anything is bought, or only played and claimed.
     bool spends = true;
+    /// Whether the user's own matches are played live, steered by a scripted user, rather than by the headless engine.
+    bool playsLive = false;
 };
 
 /// A new club that plays its seasons as a sensible user would, against the real server and its prices. Every
-/// match, the user's own included, is played by the headless engine; between them the user claims what is due,
+/// match is played by the headless engine, or the user's own live when the habits say so; between them the user
+/// claims what is due,
 /// watches the free videos, and spends on levels, packs, staff, a stadium and its facilities, stamina and energy.
 /// Each season it joins the strongest league that its power and titles open, beginning with the first.
 class SimulatedCareer {
@@ -111,6 +116,7 @@ private:
     /// True when the user still had matches to play and the energy ran out.
     bool PlaySession(Day& day);
     void PlayUserMatch();
+    void PlayLive(std::shared_ptr<Competition> competition, std::shared_ptr<CompactMatchData> match);
     void Settle();
     void PlayOutSeason();
     void Upload(const CompactMatchData& match, const Competition& competition);
@@ -138,6 +144,7 @@ private:
     /// Copies the server's account into the game's, as the reply of a request would.
     void Refresh();
     static int ElevenOverall();
+    double MatchMinutes() const;
     bool Try(const QString& request, const QString& payload);
     template <class Payload>
     bool Try(const QString& request, const Payload& payload)
@@ -147,8 +154,10 @@ private:
 
     std::shared_ptr<CompactMatchData> NextUserMatch() const;
 
-    /// What the headless engine asks of the user's line-up.
+    /// What the headless engine asks of the user's line-up, or the components of a live match.
     Scene _scene;
+    std::optional<MatchScene> _liveScene;
+    ScriptedUser _user;
     TestServer _server;
     Habits _habits;
     Competitions _competitions;
