@@ -4,6 +4,7 @@
 #include "season/career/CompetitionListProvider.h"
 #include "season/reference/TeamDataHolder.h"
 #include "server/Refusal.h"
+#include "server/store/Store.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ void AccountChecks::RequireClub(const QString& teamUniqId)
 {
     const auto playable = CompetitionListProvider::GetPlayableLeagues();
     Require(TeamDataHolder::LoadTeam(playable, teamUniqId) != nullptr, "تیم انتخاب‌شده پیدا نشد.");
+}
+
+void AccountChecks::RequireDeviceId(Store& store, const QString& deviceId)
+{
+    const bool isPublic = Store::HasPublicIdForm(deviceId) || store.IdOfPublicId(deviceId).has_value();
+    Require(!isPublic, "شناسهٔ این دستگاه پذیرفته نیست.");
 }
 
 void AccountChecks::RequireOwnUids(const std::vector<PlayerStruct>& cards)

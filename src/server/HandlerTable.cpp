@@ -2,7 +2,12 @@
 
 void HandlerTable::Add(const QString& name, Handler handler, Access access)
 {
-    if (!_entries.emplace(name, Entry{std::move(handler), access}).second)
+    Add(name, std::move(handler), access, access == Access::Read ? Replay::Fresh : Replay::Kept);
+}
+
+void HandlerTable::Add(const QString& name, Handler handler, Access access, Replay replay)
+{
+    if (!_entries.emplace(name, Entry{std::move(handler), access, replay}).second)
         throw Error(name + " has two handlers");
 }
 

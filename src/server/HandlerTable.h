@@ -17,6 +17,14 @@ enum class Access {
     Anyone,
 };
 
+/// Whether a request that came with a key is answered from its first reply when it comes again.
+enum class Replay {
+    /// Done once: a repeat gets the reply that was kept with the change.
+    Kept,
+    /// Harmless to do again, and its reply must be fresh: what a read brings up to date.
+    Fresh,
+};
+
 /// The reply data of a request that has nothing more to say.
 inline constexpr char Done[] = "done";
 
@@ -29,6 +37,7 @@ public:
     struct Entry {
         Handler handler;
         Access access;
+        Replay replay;
     };
 
     /// Raised once, before the first request: create tables, load catalogues and check content here. An error stops
@@ -43,7 +52,9 @@ public:
     /// Raised when a recovery has given an account another device id: replace the former one wherever it is stored.
     Event<Call&, Account&, const QString&> OnAccountMoved;
 
+    /// A request that a restricted account may send changes nothing that matters, and is done again by default.
     void Add(const QString& name, Handler handler, Access access = Access::Change);
+    void Add(const QString& name, Handler handler, Access access, Replay replay);
 
     template <class... Args, class Listener>
     void Listen(Event<Args...>& event, Listener listener)

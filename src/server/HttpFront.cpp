@@ -23,9 +23,22 @@ httplib::Server::HandlerResponse LeaveBodyAlone(const httplib::Request& request,
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
+/// Absent, or the one value of the header; a request that repeats the header gets a value that no key has.
+std::optional<QString> IdempotencyKey(const httplib::Request& request)
+{
+    switch (request.get_header_value_count(IdempotencyHeader)) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        return QString::fromStdString(request.get_header_value(IdempotencyHeader));
+    default:
+        return QString();
+    }
+}
+
 void Answer(Server& server, const httplib::Request& request, httplib::Response& response)
 {
-    const ResponseStruct reply = server.HandleBody(QByteArray::fromStdString(request.body));
+    const ResponseStruct reply = server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request));
     // Not Content-Encoding, which would make Qt inflate the body by itself.
     response.set_header(CompressionHeader, "deflate");
     response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(),

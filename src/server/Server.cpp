@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "engine/codec/DeflateCompressor.h"
+#include "net/records/RequestDigest.h"
 #include "server/handlers/Handlers.h"
 
 #include <QCryptographicHash>
@@ -36,16 +37,17 @@ void CheckAccess(Call& call, Access access)
 Server::Server(const ServerSettings& settings)
     : _apiToken(settings.apiToken),
       _store(settings.dataFolder),
-      _content(settings.contentFolder, settings.publicAddress)
+      _content(settings.contentFolder, settings.publicAddress),
+      _keptReplies(_store)
 {
     AddAllHandlers(_handlers);
     Transact({}, [this](Call& call) { _handlers.OnStart.Raise(call); });
 }
 
-ResponseStruct Server::Handle(const RequestStruct& request)
+ResponseStruct Server::Handle(const RequestStruct& request, const std::optional<QString>& key)
 {
     try {
-        return {.code = AnsweredCode, .data = Dispatch(request), .uri = request.uri};
+        return Dispatch(request, key);
     } catch (const Refusal& refusal) {
         return {.code = RefusedCode, .error = refusal.Message(), .uri = request.uri};
     } catch (const std::exception& error) {
@@ -54,7 +56,7 @@ ResponseStruct Server::Handle(const RequestStruct& request)
     }
 }
 
-ResponseStruct Server::HandleBody(const QByteArray& body)
+ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QString>& key)
 {
     RequestStruct request;
     try {
@@ -62,7 +64,7 @@ ResponseStruct Server::HandleBody(const QByteArray& body)
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }
-    return Handle(request);
+    return Handle(request, key);
 }
 
 void Server::Transact(const RequestStruct& request, const std::function<void(Call&)>& work)
@@ -75,24 +77,45 @@ void Server::Transact(const RequestStruct& request, const std::function<void(Cal
     transaction.Commit();
 }
 
-QString Server::Dispatch(const RequestStruct& request)
+ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optional<QString>& key)
 {
     Require(IsSameSecret(request.apiToken, _apiToken), "این نسخه از بازی اجازه اتصال به سرور را ندارد.");
     Require(!request.deviceId.isEmpty() && request.deviceId.size() <= MaxDeviceIdLength);
+    Require(!key || KeptReplies::IsWellFormed(*key));
     const HandlerTable::Entry& entry =
         Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
+    const QByteArray digest = RequestDigest(request);
+    const bool isKept = key && entry.replay == Replay::Kept;
 
-    QString data;
-    std::optional<CountedRefusal> refusal;
-    Transact(request, [&](Call& call) {
-        CheckAccess(call, entry.access);
-        try {
-            data = entry.handler(call);
-        } catch (const CountedRefusal& counted) {
-            refusal = counted;
+    const std::lock_guard lock(_mutex);
+    Database::Transaction transaction(_store);
+    Call call(request, _handlers, _store, _content);
+    if (const auto caller = _store.IdOfDevice(request.deviceId); isKept && caller) {
+        if (const auto kept = _keptReplies.Find(*caller, *key, call.now)) {
+            Require(kept->digest == digest);
+            return kept->reply;
         }
-    });
-    if (refusal)
-        throw *refusal;
-    return data;
+    }
+
+    const std::int64_t changesBefore = _store.TotalChanges();
+    const ResponseStruct reply = Answer(call, entry);
+    call.SaveChanges();
+    // A request that changed nothing may simply be done again. Registration and recovery make the device's account
+    // only now.
+    const auto owner = _store.IdOfDevice(request.deviceId);
+    if (isKept && owner && _store.TotalChanges() != changesBefore)
+        _keptReplies.Keep(*owner, *key, {digest, reply}, call.now);
+    transaction.Commit();
+    return reply;
+}
+
+ResponseStruct Server::Answer(Call& call, const HandlerTable::Entry& entry)
+{
+    CheckAccess(call, entry.access);
+    try {
+        return {.code = AnsweredCode, .data = entry.handler(call), .uri = call.request.uri};
+    } catch (const CountedRefusal& counted) {
+        // Kept with what it counted, unlike any other refusal.
+        return {.code = RefusedCode, .error = counted.Message(), .uri = call.request.uri};
+    }
 }

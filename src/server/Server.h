@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/HandlerTable.h"
+#include "server/store/KeptReplies.h"
 
 #include <mutex>
 
@@ -17,11 +18,12 @@ public:
     /// Raises an Error when the store cannot be opened or the content is broken.
     explicit Server(const ServerSettings& settings);
 
-    /// Never raises: whatever goes wrong is a reply with an error.
-    ResponseStruct Handle(const RequestStruct& request);
+    /// Never raises: whatever goes wrong is a reply with an error. A change that comes with a key is done once: the
+    /// same request under the same key again gets the first reply.
+    ResponseStruct Handle(const RequestStruct& request, const std::optional<QString>& key = std::nullopt);
 
     /// The same for a request as it arrives: deflated JSON.
-    ResponseStruct HandleBody(const QByteArray& body);
+    ResponseStruct HandleBody(const QByteArray& body, const std::optional<QString>& key = std::nullopt);
 
     /// Does an operator's or a test's work as a handler would: in a transaction, and stored afterwards.
     void Transact(const RequestStruct& request, const std::function<void(Call&)>& work);
@@ -29,11 +31,13 @@ public:
     QStringList RequestNames() const { return _handlers.Names(); }
 
 private:
-    QString Dispatch(const RequestStruct& request);
+    ResponseStruct Dispatch(const RequestStruct& request, const std::optional<QString>& key);
+    ResponseStruct Answer(Call& call, const HandlerTable::Entry& entry);
 
     QString _apiToken;
     Store _store;
     Content _content;
     HandlerTable _handlers;
+    KeptReplies _keptReplies;
     std::mutex _mutex;
 };

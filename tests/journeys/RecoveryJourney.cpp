@@ -1,5 +1,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_AnalyzedMatches.h"
+#include "engine/base/Files.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "season/flow/SeasonManager.h"
 #include "shell/startup/LoadingPanel.h"
@@ -16,6 +18,18 @@ QString Progress()
     const auto uids = SortedBy(Map(account.squad.players, &Player::uid), std::identity());
     const ScheduledMatch next = SeasonManager::Ins().NextUserMatch().value();
     return Json::Write(std::tuple(account.res, uids, next.Opponent()->TeamId, next.KickOff()));
+}
+
+TEST_F(Journey, AnEmptyDeviceIdStartsANewClubFromWhereTheAccountCanBeRecovered)
+{
+    LaunchWithClub();
+    Quit();
+    Files::Write(Platform::DataFolder() + "/device-id", "");
+    Platform::SetDataFolder(Platform::DataFolder());
+    Launch();
+    See("manager-name");
+    See("recover-by-phone");
+    EXPECT_EQ(Platform::DeviceId().size(), 32);
 }
 
 TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)

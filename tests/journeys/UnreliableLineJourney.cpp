@@ -1,6 +1,8 @@
+#include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Squad.h"
 #include "engine/base/Lists.h"
+#include "shell/publicprofile/ViewUserAccountController.h"
 #include "support/FakeServer.h"
 #include "support/Journey.h"
 
@@ -9,8 +11,19 @@ namespace {
 /// A change that the user asks for by tapping, and the request that carries it.
 struct Change {
     const char* uri;
-    std::function<void(Journey&)> ask;
+    /// Brings the user to the control that asks for the change, unless it shows already.
+    std::function<void(Journey&)> reach;
+    QString tap;
+
+    void Ask(Journey& user) const
+    {
+        reach(user);
+        user.Tap(tap);
+    }
 };
+
+/// The public id of the manager whose profile the user likes.
+QString rival;
 
 const QString GaveUp = "ارتباط با سرور برقرار نشد.";
 
@@ -23,33 +36,58 @@ void Reach(Journey& user, const QString& control, const QStringList& way)
         user.Tap(step);
 }
 
+/// The way to a purchase, up to the confirmation that it asks for.
+std::function<void(Journey&)> ToConfirm(QString control, QStringList way)
+{
+    return [=](Journey& user) {
+        if (user.Sees("confirm"))
+            return;
+        Reach(user, control, way);
+        user.Tap(control);
+    };
+}
+
+QString FirstCard()
+{
+    return "card-" + QString::number(DataManager::data->squad.players.front()->uid);
+}
+
 const Change Changes[] = {
-    {"RequestToBuyResources",
+    {"RequestToBuyResources", ToConfirm("offer-coin_2", {"to-Shop", "tab-Coin"}), "confirm"},
+    {"RequestToUpgradePlayersV2", [](Journey& user) { Reach(user, "train-50", {"to-Formation", FirstCard()}); },
+     "train-50"},
+    {"ClaimDailyReward", [](Journey& user) { Reach(user, "claim-daily", {"to-Account", "tab-DailyReward"}); },
+     "claim-daily"},
+    {"RequestToBuyPackV2", ToConfirm("pack-legends/open-one", {"to-Pack"}), "confirm"},
+    {"RequestToBuyStaff",
      [](Journey& user) {
-         if (!user.Sees("confirm")) {
-             Reach(user, "offer-coin_2", {"to-Shop", "tab-Coin"});
-             user.Tap("offer-coin_2");
-         }
-         user.Tap("confirm");
-     }},
-    {"RequestToUpgradePlayersV2",
+         const QString coach = "staff-" + StaffCatalogue::Headcoaches.front().id;
+         ToConfirm("sign", {"to-Club", "to-Stadium", "tab-Staff", coach})(user);
+     },
+     "confirm"},
+    {"RequestToSubmitLike",
      [](Journey& user) {
-         const QString card = "card-" + QString::number(DataManager::data->squad.players.front()->uid);
-         Reach(user, "train-50", {"to-Formation", card});
-         user.Tap("train-50");
-     }},
-    {"ClaimDailyReward",
-     [](Journey& user) {
-         Reach(user, "claim-daily", {"to-Account", "tab-DailyReward"});
-         user.Tap("claim-daily");
-     }},
+         if (user.Sees("like"))
+             return;
+         ViewUserAccountController::Ins().Run(ViewUserAccountController::Ins().OnClick(rival));
+         user.See("like");
+     },
+     "like"},
 };
 
 class UnreliableLine : public Journey {
 protected:
     UnreliableLine()
     {
-        LaunchWithClub([](Account& account) { account.res->t_token = 300; });
+        const QString user = std::exchange(server.device, "rival");
+        server.Register("کاوه", "عقاب‌های جنوب");
+        rival = server.Stored().publicId;
+        server.device = user;
+        LaunchWithClub([](Account& account) {
+            account.res->t_token = 300;
+            account.res->gem = 5000;
+            account.res->coin = 100'000;
+        });
     }
 
     /// From now on the game reaches the server through a line that can lose what it carries.
@@ -68,16 +106,41 @@ protected:
         EXPECT_EQ(levels(DataManager_Squad::GetServerPlayer()), levels(stored.squad->players)) << after;
     }
 
-    QString Stored() { return Json::Write(server.Stored().Record()); }
+    /// Remembers what the server holds right after it first does the change.
+    void NoteWhenDone(FakeServer& line, const QString& uri)
+    {
+        _onceDone.clear();
+        line.onServed = [this, uri](const RequestStruct& request) {
+            if (request.uri == uri && _onceDone.isEmpty())
+                _onceDone = Stored();
+        };
+    }
+
+    QString OnceDone() const { return _onceDone; }
+
+    /// What the changes change on the server: the wallet, the squad, the staff, packs and daily reward, and likes.
+    QString Stored()
+    {
+        std::int64_t likes = 0;
+        server.Transact([&](Call& call) { likes = *call.store.Value<std::int64_t>("SELECT COUNT(*) FROM likes"); });
+        const Account stored = server.Stored();
+        return QStringList{Json::Write(stored.res),      Json::Write(stored.squad),       Json::Write(stored.staff),
+                           Json::Write(stored.packData), Json::Write(stored.dailyReward), QString::number(likes)}
+            .join('\n');
+    }
 
     /// Lets the last request end, with all its attempts, and goes back to Home.
     void Settle()
     {
         Wait(AllAttemptsSeconds);
-        if (Sees("details/back"))
-            Tap("details/back");
-        if (Sees("shop"))
-            PressBack();
+        for (const char* close : {"details/back", "skip", "continue"}) {
+            if (Sees(close))
+                Tap(close);
+        }
+        for (const char* open : {"confirm", "staff-details", "staff-market", "shop", "public-profile"}) {
+            if (Sees(open))
+                PressBack();
+        }
         Tap("to-Home");
     }
 
@@ -86,15 +149,17 @@ private:
     static constexpr double AllAttemptsSeconds = 40;
 
     std::optional<FakeServer> _line;
+    QString _onceDone;
 };
 
 TEST_F(UnreliableLine, ARequestLostOnTheWayChangesNothingAndGoesThroughWhenAskedAgain)
 {
     FakeServer& line = Line();
     for (const Change& change : Changes) {
+        SCOPED_TRACE(change.uri);
         const QString before = Stored();
         line.LoseRequests(change.uri, 100);
-        change.ask(*this);
+        change.Ask(*this);
         See(GaveUp, 60);
         EXPECT_GT(line.Payloads(change.uri).size(), 1) << change.uri << " was not tried again";
         EXPECT_EQ(Stored(), before) << change.uri;
@@ -102,7 +167,7 @@ TEST_F(UnreliableLine, ARequestLostOnTheWayChangesNothingAndGoesThroughWhenAsked
 
         line.LoseRequests(change.uri, 0);
         Wait(3);
-        change.ask(*this);
+        change.Ask(*this);
         WaitUntil([&] { return Stored() != before; }, change.uri);
         Settle();
         ExpectTheServersAccount(change.uri);
@@ -112,10 +177,11 @@ TEST_F(UnreliableLine, ARequestLostOnTheWayChangesNothingAndGoesThroughWhenAsked
 TEST_F(UnreliableLine, AReplyLostOnTheWayBackLeavesTheChangeWholeAndTheDeviceCatchesUp)
 {
     for (const Change& change : Changes) {
+        SCOPED_TRACE(change.uri);
         FakeServer& line = Line();
         const QString before = Stored();
         line.LoseReplies(change.uri, 100);
-        change.ask(*this);
+        change.Ask(*this);
         Settle();
         EXPECT_NE(Stored(), before) << change.uri << " was not stored";
 
@@ -124,18 +190,73 @@ TEST_F(UnreliableLine, AReplyLostOnTheWayBackLeavesTheChangeWholeAndTheDeviceCat
     }
 }
 
+TEST_F(UnreliableLine, AReplyLostOnceIsAnsweredFromWhatTheServerKeptAndTheChangeIsDoneOnce)
+{
+    FakeServer& line = Line();
+    for (const Change& change : Changes) {
+        SCOPED_TRACE(change.uri);
+        NoteWhenDone(line, change.uri);
+        line.LoseReplies(change.uri, 1);
+        change.Ask(*this);
+        Settle();
+        EXPECT_GE(line.Payloads(change.uri).size(), 2) << change.uri;
+        EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again";
+        ExpectTheServersAccount(change.uri);
+        line.requests.clear();
+    }
+}
+
+TEST_F(UnreliableLine, AReplyLostOnEveryAttemptIsDoneOnceWhenAskedAgain)
+{
+    FakeServer& line = Line();
+    for (const Change& change : Changes) {
+        SCOPED_TRACE(change.uri);
+        NoteWhenDone(line, change.uri);
+        line.LoseReplies(change.uri, 100);
+        change.Ask(*this);
+        See(GaveUp, 60);
+        EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again by the transport";
+
+        line.LoseReplies(change.uri, 0);
+        Wait(3);
+        change.Ask(*this);
+        Settle();
+        EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again when asked again";
+        ExpectTheServersAccount(change.uri);
+    }
+}
+
+TEST_F(UnreliableLine, ALineThatDropsAfterTheServerHasReadTheRequestLeavesItDoneOnce)
+{
+    FakeServer& line = Line();
+    line.keepsAlive = true;
+    for (const Change& change : Changes) {
+        SCOPED_TRACE(change.uri);
+        NoteWhenDone(line, change.uri);
+        line.DropAfterServing(change.uri, 2);
+        change.Ask(*this);
+        Settle();
+        EXPECT_GE(line.Payloads(change.uri).size(), 3) << change.uri;
+        EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again";
+        ExpectTheServersAccount(change.uri);
+        line.requests.clear();
+    }
+}
+
 TEST_F(UnreliableLine, AServerThatStopsIsReachedAgainWhenItIsBack)
 {
     for (const Change& change : Changes) {
+        SCOPED_TRACE(change.uri);
         const QString before = Stored();
+        change.reach(*this);
         serverProcess.Stop();
-        change.ask(*this);
+        Tap(change.tap);
         See(GaveUp, 60);
         EXPECT_EQ(Stored(), before) << change.uri;
 
         serverProcess.Start();
         Wait(3);
-        change.ask(*this);
+        change.Ask(*this);
         WaitUntil([&] { return Stored() != before; }, change.uri);
         Settle();
         ExpectTheServersAccount(change.uri);

@@ -6,6 +6,7 @@
 #include "net/transport/HClientV2.h"
 
 #include <QCoreApplication>
+#include <QUuid>
 
 namespace {
 
@@ -75,6 +76,40 @@ TEST_F(Transport, ARefusalIsShownOnceAndNotRetried)
 
     EXPECT_TRUE(Frames::Await(client.SendAsync({})).IsFailure());
     EXPECT_EQ(server.requests.size(), 1u);
+}
+
+TEST_F(Transport, EachRequestHasOneKeyAndAnUnansweredOneKeepsItWhenAskedAgain)
+{
+    const auto keysOf = [&](qsizetype from) { return QSet(server.keys.begin() + from, server.keys.end()); };
+    server.Script("Ping", {ServerError, FakeServer::Data("pong")});
+    EXPECT_EQ(Ping().data, "pong");
+    ASSERT_EQ(keysOf(0).size(), 1);
+    const QByteArray answered = server.keys.front();
+    EXPECT_TRUE(QUuid::fromString(QString(answered)).version() == QUuid::Random) << answered.toStdString();
+    Ping();
+    EXPECT_NE(server.keys.back(), answered) << "an answered request's key is never sent again";
+
+    // Every attempt of a request that got no reply carries one key, and so does that same request asked again.
+    server.Script("Ping", {ServerError});
+    const qsizetype unanswered = server.keys.size();
+    EXPECT_EQ(Ping().error, NoConnection);
+    Frames::Pass(2.1);
+    Ping();
+    const QSet<QByteArray> asked = keysOf(unanswered);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(server.keys.size() - unanswered, 10);
+
+    Frames::Pass(2.1);
+    Frames::Await(client.SendAsync({.uri = "Ping", .data = "another"}));
+    EXPECT_FALSE(asked.contains(server.keys.back())) << "another payload is another request";
+
+    // Once any reply has come, the game shows what the server holds, and the same request is a new one.
+    server.Answer("Other", "done");
+    Frames::Pass(2.1);
+    Frames::Await(client.SendAsync({.uri = "Other"}));
+    Ping();
+    EXPECT_FALSE(asked.contains(server.keys.back()));
+    TakeErrors();
 }
 
 TEST_F(Transport, TheConfiguredRetryCountHoldsAndANegativeOneIsNone)

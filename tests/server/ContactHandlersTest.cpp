@@ -121,4 +121,14 @@ TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
     EXPECT_EQ(server.Stored().profile->nickname, "Second");
 }
 
+TEST_F(ContactHandlers, NoAccountIsRecoveredOntoAnotherManagersPublicId)
+{
+    server.Register("Second");
+    const QString taken = server.Stored().publicId;
+    server.device = taken;
+    EXPECT_FALSE(RecoversWithNewCode(Email));
+    server.device = "first";
+    EXPECT_EQ(server.Stored().profile->nickname, "First");
+}
+
 } // namespace

@@ -160,6 +160,33 @@ TEST_F(ContestHandlers, ARaidWaitsUntilItIsFullCountsWithinItsLimitAndPaysOnce)
     EXPECT_EQ(Join().res->coin, afterFee - terms.enterFee);
 }
 
+TEST_F(ContestHandlers, ARaidPrizeIsFoundByAccountAndNoDeviceMayTakeAPublicId)
+{
+    const auto terms = server.Config().footballRaid.Entry<FootballRaidConfigDto>("1_Sprint");
+    Join();
+    Play(9, 0);
+    for (int place = 2; place <= terms.totalTeam; ++place) {
+        Become("manager" + QString::number(place));
+        Join();
+    }
+    const QString winner = Join().userRaidPlayers.SortedPlayers().front().deviceId;
+    ASSERT_NE(winner, "device-of-first");
+
+    const QString last = server.device;
+    for (const QString& taken : {winner, "m" + QString(32, 'a')}) {
+        server.device = taken;
+        EXPECT_THROW(server.Register("impostor"), Error) << taken.toStdString();
+    }
+
+    // An account that took the winner's public id as its device id before such ids were refused.
+    server.device = last;
+    server.Transact([&](Call& call) { call.store.SetDevice(call.Caller().id, winner); });
+    server.device = winner;
+    server.AdvanceClock(TimeSpan::Days(terms.durationDay));
+    EXPECT_EQ(Join().userRaid.status, "finished");
+    EXPECT_TRUE(server.Refuses("RequestToClaimRaidReward", Sprint));
+}
+
 TEST_F(ContestHandlers, RivalsFillBoardsAndRaidsUntilTheyAreTurnedOff)
 {
     qunsetenv("VELQUARIN_RIVALS");

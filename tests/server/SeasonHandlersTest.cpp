@@ -5,6 +5,8 @@
 #include "net/records/JobRequest.h"
 #include "net/records/LeaderboardRecords.h"
 #include "season/aftermatch/SeasonRewards.h"
+#include "season/competitions/SeasonClubs.h"
+#include "season/reference/CompetitionConfigManager.h"
 #include "season/reference/GameplayRewardsDataHolder.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
@@ -26,38 +28,136 @@ OrderedMap<QString> Images(const Competitions& competitions)
     return images;
 }
 
-/// A league match whose upload claims far more than anything can pay.
-EndMatchDataStruct GreedyMatch(bool isHome, int homeGoals, int awayGoals)
+TeamShells Field(const QString& userId, const SeasonClubs::Clubs& rivals, const QString& userTeam = "Arsenal")
 {
-    const QString fortune = Json::Write(ResourceCollection{.gem = Fortune, .coin = Fortune, .t_token = Fortune});
-    const LeaderboardTicket ticket{.totalTicket = Fortune, .totalPoints = Fortune};
-    return {.matchesRewards = fortune,
-            .finishRewards = fortune,
-            .leaderboardPoints = Json::Write(LeaderboardEntry{.leagueType = LeagueId, .score = Fortune}),
-            .ticket = Json::Write(LeaderboardTicketCollection("", ticket)),
-            .matchStats = Json::Write(MatchStats{.competitionType = "League",
-                                                 .subType = LeagueId,
-                                                 .isHome = isHome,
-                                                 .goalsFor = homeGoals,
-                                                 .goalsAgainst = awayGoals})};
+    TeamShells teams{std::make_shared<CompetitionTeamShell>(
+        CompetitionTeamShell{.TeamUniqueId = userId, .TeamId = userTeam, .Overall = 70})};
+    for (const TeamData& club : rivals) {
+        const QString id = "shell-of-" + club.name_en;
+        teams.push_back(std::make_shared<CompetitionTeamShell>(
+            CompetitionTeamShell{.TeamUniqueId = id, .TeamId = club.name_en, .Overall = 70}));
+    }
+    return teams;
 }
 
+/// The competitions of a new season in Iran_Azadegan, as the game makes them.
+std::shared_ptr<Competition> NewLeague(const QString& userId)
+{
+    auto league =
+        std::make_shared<LeagueCompetition>(Field(userId, SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan)),
+                                            LeagueType::Iran_Azadegan, SampleCompetitions::Start());
+    league->Id = "league";
+    return league;
+}
+
+std::shared_ptr<Competition> NewCup(const QString& userId, const QString& id = "cup")
+{
+    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, "Iran_HazfiCup")->BracketSize;
+    auto cup =
+        std::make_shared<KnockoutCompetition>(Field(userId, SeasonClubs::CupRivals(LeagueType::Iran_Azadegan, size)),
+                                              CupType::Iran_HazfiCup, SampleCompetitions::Start());
+    cup->Id = id;
+    return cup;
+}
+
+std::shared_ptr<Competition> NewTournament(const QString& userId)
+{
+    const auto type = TournamentType::AFC_ChallengeLeague;
+    const CompetitionConfigDto& format = *CompetitionConfigManager::Data(CompetitionType::Tournament, EnumName(type));
+    auto tournament = std::make_shared<TournamentCompetition>(
+        Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), "")),
+        GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway, format.QualifiersPerGroup},
+        KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, 7);
+    tournament->Id = "tournament";
+    return tournament;
+}
+
+/// A new account with a season of one league stored, and energy enough for all of it.
 struct SeasonHandlers : testing::Test {
-    SeasonHandlers() { server.Register(); }
+    SeasonHandlers()
+    {
+        server.Register();
+        server.Edit([](Account& account) { account.res->energy = 1000; });
+        Save({league});
+    }
+
+    void Save(const Competitions& season)
+    {
+        server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.competitions = Images(season)});
+    }
+
+    bool IsUsers(const CompactMatchData& fixture) const
+    {
+        return fixture.HomeId == server.device || fixture.AwayId == server.device;
+    }
+
+    /// Ends the first open fixture of the user on that side.
+    CompactMatchData& EndUsers(Competition& competition, bool atHome, int userGoals, int rivalGoals)
+    {
+        const auto* found = FindIf(competition.Matches, [&](const auto& match) {
+            return !match->IsEnded && (atHome ? match->HomeId : match->AwayId) == server.device;
+        });
+        CompactMatchData& fixture = **found;
+        SampleCompetitions::End(fixture, atHome ? userGoals : rivalGoals, atHome ? rivalGoals : userGoals);
+        return fixture;
+    }
+
+    /// A match day as the game plays it: the user's next fixture, every other due by then, and then the finish or
+    /// the next round.
+    CompactMatchData& PlayDay(Competition& competition, int userGoals, int rivalGoals)
+    {
+        const auto next =
+            *FindIf(competition.Matches, [&](const auto& match) { return !match->IsEnded && IsUsers(*match); });
+        CompactMatchData& fixture = EndUsers(competition, next->HomeId == server.device, userGoals, rivalGoals);
+        for (const auto& match : competition.Matches) {
+            if (!match->IsEnded && match->BeginTimeStamp <= fixture.BeginTimeStamp)
+                SampleCompetitions::End(*match, 1, 0);
+        }
+        if (!competition.TryFinish())
+            competition.TryAdvance();
+        return fixture;
+    }
+
+    /// The upload of the user's match, which claims far more than anything can pay.
+    EndMatchDataStruct GreedyMatch(const Competitions& season, const Competition& competition,
+                                   const CompactMatchData& fixture)
+    {
+        const QString fortune = Json::Write(ResourceCollection{.gem = Fortune, .coin = Fortune, .t_token = Fortune});
+        const LeaderboardTicket ticket{.totalTicket = Fortune, .totalPoints = Fortune};
+        return {.competitions = Images(season),
+                .matchesRewards = fortune,
+                .finishRewards = fortune,
+                .leaderboardPoints = Json::Write(LeaderboardEntry{.leagueType = LeagueId, .score = Fortune}),
+                .ticket = Json::Write(LeaderboardTicketCollection("", ticket)),
+                .matchStats = Json::Write(MatchStats{.competitionType = EnumName(competition.Type),
+                                                     .subType = competition.SubType(),
+                                                     .isHome = fixture.HomeId == server.device,
+                                                     .goalsFor = fixture.HomeGoal,
+                                                     .goalsAgainst = fixture.AwayGoal})};
+    }
+
+    EndMatchDataStruct GreedyMatch(const CompactMatchData& fixture) { return GreedyMatch({league}, *league, fixture); }
+
+    ServerCompetitionsResponse StoredSeason()
+    {
+        return server.Ask<ServerCompetitionsResponse>("RequestToGetCompetition");
+    }
 
     TestServer server;
+    std::shared_ptr<Competition> league = NewLeague(server.device);
 };
 
 TEST_F(SeasonHandlers, ASeasonComesBackInOrderAndItsSaveChangesNothingElse)
 {
+    Save({});
     EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague);
     const QString account = Json::Write(server.Stored().Record());
-    const auto images = Images({SampleCompetitions::League(4), SampleCompetitions::Cup(4), SampleCompetitions::Cup(2)});
+    const Competitions season{NewLeague(server.device), NewCup(server.device), NewTournament(server.device)};
 
-    server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.competitions = images});
+    Save(season);
     server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{});
 
-    EXPECT_EQ(server.Ask<ServerCompetitionsResponse>("RequestToGetCompetition").competitions, images);
+    EXPECT_EQ(StoredSeason().competitions, Images(season));
     EXPECT_EQ(Json::Write(server.Stored().Record()), account);
 }
 
@@ -67,14 +167,15 @@ TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
     const auto loss = SeasonRewards::ForMatch(CompetitionType::League, LeagueId, MatchOutcome::Loss);
     const Account before = server.Stored();
 
-    server.Ask<ResourceCollection>(Upload, GreedyMatch(false, 1, 3));
-    const auto away = server.Ask<ResourceCollection>(Upload, GreedyMatch(false, 1, 3));
+    const EndMatchDataStruct awayWin = GreedyMatch(EndUsers(*league, false, 3, 1));
+    server.Ask<ResourceCollection>(Upload, awayWin);
+    const auto away = server.Ask<ResourceCollection>(Upload, awayWin);
     EXPECT_EQ(away.coin, before.res->coin + win.coin);
     EXPECT_EQ(away.t_token, before.res->t_token + win.t_token);
     EXPECT_EQ(away.gem, before.res->gem);
     EXPECT_EQ(away.energy, before.res->energy - 1);
 
-    const auto home = server.Ask<ResourceCollection>(Upload, GreedyMatch(true, 0, 2));
+    const auto home = server.Ask<ResourceCollection>(Upload, GreedyMatch(EndUsers(*league, true, 0, 2)));
     const int income = StadiumRules::HomeIncome(*before.stadium, FanbaseRules::MinFanbase).Coin();
     EXPECT_EQ(home.coin, away.coin + loss.coin + income);
 
@@ -83,36 +184,147 @@ TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
     EXPECT_EQ(server.Stored().gameTimers->firstMatch, 2);
 }
 
-TEST_F(SeasonHandlers, AFinalPlacePaysOnceAndOnlyInACompetitionThatWasRunning)
+TEST_F(SeasonHandlers, AFinishIsPaidOnceEverHoweverItsImagesAreSentAgain)
 {
-    const auto league = SampleCompetitions::League(4);
-    league->ReplaceTeamUniqueId("B", server.device);
-    const int gems = server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.competitions = Images({league})}).gem;
-    const auto neverStored = SampleCompetitions::Cup(2);
-    SampleCompetitions::PlayOut(*league);
-    SampleCompetitions::PlayOut(*neverStored);
+    const auto cup = NewCup(server.device);
+    Save({cup});
+    const int gemsBefore = server.Stored().res->gem;
+    std::vector<OrderedMap<QString>> days;
+    int wins = 0;
+    while (!cup->IsFinished) {
+        days.push_back(Images({cup}));
+        server.Ask<ResourceCollection>(Upload, GreedyMatch({cup}, *cup, PlayDay(*cup, 1, 0)));
+        ++wins;
+    }
+    const int gems = server.Stored().res->gem;
+    EXPECT_EQ(gems, gemsBefore + SeasonRewards::SetFinishLeagueRewardss(*cup, server.device).gem);
+    const int placePoints = SeasonRewards::PlacePoints(server.Config(), LeagueId, *cup, server.device);
+    EXPECT_EQ(server.Stored().ticket->totalPoints, 3 * wins + placePoints);
 
-    for (const int goals : {1, 2}) {
-        EndMatchDataStruct match = GreedyMatch(true, 0, goals);
-        match.competitions = Images({league, neverStored});
-        server.Ask<ResourceCollection>(Upload, match);
+    // Each running image of the cup would take it back; the finished one again, with a lost match, ends nothing.
+    for (const auto& running : days)
+        EXPECT_TRUE(server.Refuses(Upload, EndMatchDataStruct{.competitions = running}));
+    const Account finished = server.Stored();
+    EndMatchDataStruct lost = GreedyMatch({cup}, *cup, *cup->Matches.back());
+    lost.matchStats =
+        Json::Write(MatchStats{.competitionType = "Knockout", .subType = cup->SubType(), .goalsAgainst = 3});
+    EXPECT_EQ(server.Ask<ResourceCollection>(Upload, lost).gem, gems);
+    EXPECT_EQ(server.Stored().res->energy, finished.res->energy);
+
+    // A new season that brings the cup back under its id must play it all again, and its finish pays no more.
+    const auto again = NewCup(server.device);
+    Save({NewLeague(server.device)});
+    Save({again});
+    while (!again->IsFinished)
+        server.Ask<ResourceCollection>(Upload, GreedyMatch({again}, *again, PlayDay(*again, 1, 0)));
+    EXPECT_EQ(server.Stored().res->gem, gems);
+}
+
+TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingOfTheUsersPlayed)
+{
+    const QString user = server.device;
+    const auto made = [](std::shared_ptr<Competition> competition, const std::function<void(Competition&)>& change) {
+        competition->Id = "made";
+        change(*competition);
+        return competition;
+    };
+    const auto swapFirstFixture = [](Competition& competition) {
+        std::swap(competition.Matches[0]->HomeId, competition.Matches[0]->AwayId);
+    };
+    const std::vector<std::pair<const char*, std::shared_ptr<Competition>>> forms{
+        {"a league of four", made(SampleCompetitions::League(4), [&](auto& c) { c.ReplaceTeamUniqueId("A", user); })},
+        {"a league without the user", NewLeague("another device")},
+        {"a club twice", made(NewLeague(user), [](auto& c) { c.Teams.back()->TeamId = c.Teams[1]->TeamId; })},
+        {"the user twice",
+         made(NewLeague(user), [&](auto& c) { c.ReplaceTeamUniqueId(c.Teams[1]->TeamUniqueId, user); })},
+        {"rounds of its own", made(NewLeague(user), swapFirstFixture)},
+        {"the user's first match played",
+         made(NewLeague(user), [](auto& c) { SampleCompetitions::End(*c.Matches[0], 9, 0); })},
+        {"a cup of four", made(SampleCompetitions::Cup(4), [&](auto& c) { c.ReplaceTeamUniqueId("A", user); })},
+        {"a club drawn twice", made(NewCup(user), [](auto& c) { c.Matches[1]->AwayId = c.Matches[0]->HomeId; })},
+        {"groups of another draw", made(NewTournament(user), swapFirstFixture)},
+    };
+    const auto saved = StoredSeason().competitions;
+    for (const auto& [name, competition] : forms) {
+        EXPECT_TRUE(server.Refuses(Upload, EndMatchDataStruct{.competitions = Images({competition})})) << name;
+        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+    }
+}
+
+TEST_F(SeasonHandlers, AStoredCompetitionNeverGoesBack)
+{
+    const auto cup = NewCup(server.device);
+    Save({league, cup});
+    server.Ask<ResourceCollection>(Upload, GreedyMatch({league, cup}, *cup, PlayDay(*cup, 2, 1)));
+    const auto saved = StoredSeason().competitions;
+    const auto ended = [](Competition& competition) {
+        return *FindIf(competition.Matches, [](const auto& m) { return m->IsEnded; });
+    };
+
+    const std::vector<std::pair<const char*, std::function<void(Competition&)>>> faults{
+        {"an ended tie reopened", [&](auto& c) { ended(c)->IsEnded = false; }},
+        {"an ended tie with another score", [&](auto& c) { ended(c)->AwayGoal = 7; }},
+        {"a tie of its own",
+         [](auto& c) { c.Matches.push_back(std::make_shared<CompactMatchData>(*c.Matches.back())); }},
+        {"a round that its winners do not make",
+         [](auto& c) { std::swap(c.Matches.back()->HomeId, c.Matches.back()->AwayId); }},
+        {"a team of its own", [](auto& c) { c.ReplaceTeamUniqueId(c.Teams.back()->TeamUniqueId, "stranger"); }},
+        {"a finish that is not yet", [](auto& c) { c.IsFinished = true; }},
+    };
+    for (const auto& [name, fault] : faults) {
+        const auto sent = CompetitionSerializer::Unpack(Images({cup}).begin()->second);
+        fault(*sent);
+        EXPECT_TRUE(server.Refuses(Upload, EndMatchDataStruct{.competitions = Images({league, sent})})) << name;
+        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+    }
+}
+
+TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
+{
+    const auto saved = StoredSeason().competitions;
+    const CompactMatchData first = EndUsers(*league, true, 2, 0);
+    const std::vector<std::pair<const char*, std::function<void(EndMatchDataStruct&, MatchStats&)>>> faults{
+        {"no match reported", [](auto& match, auto&) { match.matchStats.clear(); }},
+        {"another score", [](auto&, auto& stats) { stats.goalsFor = 3; }},
+        {"the other side", [](auto&, auto& stats) { stats.isHome = false; }},
+        {"another competition", [](auto&, auto& stats) { stats.competitionType = "Knockout"; }},
+        {"a second match of the user",
+         [&](auto& match, auto&) {
+             EndUsers(*league, false, 1, 0);
+             match.competitions = Images({league});
+         }},
+    };
+    for (const auto& [name, fault] : faults) {
+        const auto before = CompetitionSerializer::Unpack(Images({league}).begin()->second);
+        EndMatchDataStruct match = GreedyMatch(first);
+        MatchStats stats = Json::Read<MatchStats>(match.matchStats);
+        fault(match, stats);
+        if (!match.matchStats.isEmpty())
+            match.matchStats = Json::Write(stats);
+        EXPECT_TRUE(server.Refuses(Upload, match)) << name;
+        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+        league = before;
     }
 
-    const auto leagues =
-        server.Config().LeaderboardConfig.Entry<std::vector<ConfigLeaderboardDataCollection>>("LeaderboardConfig");
-    const auto& points = FindBy(leagues, &ConfigLeaderboardDataCollection::leagueId, LeagueId)->conditions.league;
-    EXPECT_EQ(server.Stored().res->gem, gems + GameplayRewardsDataHolder::FinishRewards(league->Type, LeagueId).gem[2]);
-    EXPECT_EQ(server.Stored().ticket->totalPoints, points[1]);
+    // The computer clubs may end any number of fixtures, as when the rest of a season is played out.
+    for (const auto& match : league->Matches) {
+        if (!match->IsEnded && !IsUsers(*match))
+            SampleCompetitions::End(*match, 0, 0);
+    }
+    const int energy = server.Stored().res->energy;
+    EXPECT_EQ(server.Ask<ResourceCollection>(Upload, GreedyMatch(first)).energy, energy - 1);
+    EXPECT_EQ(StoredSeason().competitions, Images({league}));
 }
 
 TEST_F(SeasonHandlers, OtherTopicsHearOfAMatchFromTheUsersSide)
 {
+    const EndMatchDataStruct match = GreedyMatch(EndUsers(*league, false, 4, 1));
     HandlerTable table;
     std::vector<PlayedMatch> heard;
     table.Listen(table.OnMatchPlayed, [&](Call&, Account&, const PlayedMatch& match) { heard.push_back(match); });
     server.Transact([&](Call& real) {
         Call call(real.request, table, real.store, real.content);
-        MatchSettlement(call, GreedyMatch(false, 1, 4), {}).Run();
+        MatchSettlement(call, match, {}).Run();
     });
 
     ASSERT_EQ(heard.size(), 1u);
@@ -129,7 +341,7 @@ TEST_F(SeasonHandlers, AMatchAddsNoCardAndLengthensNoContract)
     sent[0] = {.uid = owned[0].uid, .id = "another", .level = 25, .stamina = 61, .totalGoal = 2, .boosters = {"x"}};
     sent.push_back({.uid = 1, .id = owned[1].id});
 
-    EndMatchDataStruct match = GreedyMatch(true, 2, 0);
+    EndMatchDataStruct match = GreedyMatch(EndUsers(*league, true, 2, 0));
     match.squad = Json::Write(sent);
     match.doctor = Json::Write(JobRequest{0, "", std::tuple(StaffType::Doctor, QString("doctor"), 99)});
     match.headcoach = Json::Write(JobRequest{0, "", std::tuple(StaffType::HeadCoach, QString("unsigned"), 99)});
@@ -147,22 +359,30 @@ TEST_F(SeasonHandlers, AMatchAddsNoCardAndLengthensNoContract)
 
 TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)
 {
+    const auto saved = StoredSeason().competitions;
+    const EndMatchDataStruct sound = GreedyMatch(EndUsers(*league, true, 1, 0));
+    const auto withStats = [](EndMatchDataStruct& match, const std::function<void(MatchStats&)>& change) {
+        MatchStats stats = Json::Read<MatchStats>(match.matchStats);
+        change(stats);
+        match.matchStats = Json::Write(stats);
+    };
     const std::vector<std::function<void(EndMatchDataStruct&)>> faults{
         [](auto& match) { match.competitions = OrderedMap<QString>{{"id", "bm90IGFuIGltYWdl"}}; },
         [](auto& match) { match.squad = "{"; },
         [](auto& match) { match.careerStats = "7"; },
         [](auto& match) { match.matchStats.replace(LeagueId, "Atlantis"); },
         [](auto& match) { match.matchesRewards = Json::Write(ResourceCollection{.coin = -1}); },
-        [](auto& match) { match = GreedyMatch(true, -1, 0); },
+        [&](auto& match) { withStats(match, [](MatchStats& stats) { stats.goalsFor = -1; }); },
         [this](auto&) { server.Edit([](Account& account) { account.res->energy = 0; }); },
     };
     for (const auto& fault : faults) {
-        EndMatchDataStruct match = GreedyMatch(true, 1, 0);
-        match.competitions = Images({SampleCompetitions::Cup(2)});
+        EndMatchDataStruct match = sound;
         fault(match);
         EXPECT_TRUE(server.Refuses(Upload, match)) << &fault - faults.data();
-        EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague);
+        EXPECT_EQ(StoredSeason().competitions, saved);
     }
+    server.Edit([](Account& account) { account.res->energy = 1; });
+    EXPECT_FALSE(server.Send(Upload, sound).IsFailure());
 }
 
 } // namespace

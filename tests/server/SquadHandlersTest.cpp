@@ -47,16 +47,21 @@ TEST_F(SquadHandlers, AMoveIsMadeOnceAndOnlyFromThePlacesThatAreStored)
     EXPECT_TRUE(server.Refuses("RequestToUpdateTactic", "7"));
 }
 
-TEST_F(SquadHandlers, ExperienceCostsItsAmountWhateverPriceIsClaimed)
+TEST_F(SquadHandlers, ExperienceIsSoldOnlyInTheGamesAmountsWhateverPriceIsClaimed)
 {
     const PlayerStruct card = Cards()[0];
-    const int needed = Player::FromServer(card)->NeededXp();
     const auto buy = [&](int amount) { return JobRequest{1, "", std::tuple{card.uid, amount, QString("Icons")}}; };
-    EXPECT_EQ(server.Ask<ResourceCollection>("RequestToUpgradePlayersV2", buy(3 * needed + 1)).t_token,
-              999 - 3 * needed);
-    EXPECT_EQ(std::pair(Cards()[0].level, Cards()[0].xp), std::pair(3, 1));
+    const PlayerPtr expected = Player::FromServer(card);
+    int tokens = 1000;
+    for (const int amount : SquadPrices::LevelUpAmounts) {
+        tokens -= amount;
+        expected->UpgradePlayer(amount);
+        EXPECT_EQ(server.Ask<ResourceCollection>("RequestToUpgradePlayersV2", buy(amount)).t_token, tokens);
+    }
+    EXPECT_EQ(std::pair(Cards()[0].level, Cards()[0].xp), std::pair(expected->level, expected->xp));
 
-    for (const int amount : {-5, 0, 1000})
+    // 500 at once would buy levels that cost far more one by one.
+    for (const int amount : {-5, 0, 11, 500})
         EXPECT_TRUE(server.Refuses("RequestToUpgradePlayersV2", buy(amount))) << amount;
     EditCards([](PlayerStruct& each) { each.level = Player::MaxLevel; });
     EXPECT_TRUE(server.Refuses("RequestToUpgradePlayersV2", buy(10)));

@@ -71,6 +71,7 @@ void FakeServer::Serve(QTcpSocket& socket)
 
     socket.readAll();
     requests.push_back(Json::Read<RequestStruct>(DeflateCompressorWrapper().Decompress(body)));
+    keys.push_back(lastHeaders.value(QByteArray(IdempotencyHeader).toLower()));
     if (_requestsToLose[requests.back().uri]-- > 0) {
         socket.abort();
         return;
@@ -78,12 +79,19 @@ void FakeServer::Serve(QTcpSocket& socket)
     const Reply reply = _relay ? Relay(requests.back()) : NextReply(requests.back().uri);
     if (reply.isSilent)
         return;
+    if (reply.isDropped) {
+        socket.abort();
+        return;
+    }
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nConnection: close";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted";
+    if (!keepsAlive)
+        head += "\r\nConnection: close";
     if (!reply.compression.isEmpty())
         head += "\r\nX-Content-Compressed: " + reply.compression;
     socket.write(head + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + EndOfHead + reply.body);
-    socket.disconnectFromHost();
+    if (!keepsAlive)
+        socket.disconnectFromHost();
 }
 
 FakeServer::Reply FakeServer::NextReply(const QString& uri)
@@ -99,7 +107,12 @@ FakeServer::Reply FakeServer::NextReply(const QString& uri)
 
 FakeServer::Reply FakeServer::Relay(const RequestStruct& request)
 {
-    const ResponseStruct response = _relay->Handle(request);
+    const QByteArray& key = keys.back();
+    const ResponseStruct response = _relay->Handle(request, key.isNull() ? std::nullopt : std::optional(QString(key)));
+    if (onServed)
+        onServed(request);
+    if (_repliesToDrop[request.uri]-- > 0)
+        return {.isDropped = true};
     if (_repliesToLose[request.uri]-- > 0)
         return {.status = GatewayTimeout};
     return {.body = Json::Write(response).toUtf8()};

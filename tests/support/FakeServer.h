@@ -6,6 +6,7 @@
 #include <QTcpServer>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 class Server;
@@ -19,6 +20,8 @@ public:
         int status = 200;
         QByteArray compression;
         bool isSilent = false;
+        /// The line drops without a word.
+        bool isDropped = false;
     };
 
     static Reply Data(const QString& data);
@@ -37,11 +40,20 @@ public:
     void LoseReplies(const QString& uri, int count) { _repliesToLose[uri] = count; }
     /// That many of the requests of that name go missing on the way there: the line drops without a reply.
     void LoseRequests(const QString& uri, int count) { _requestsToLose[uri] = count; }
+    /// That many times the line drops after the real server has handled the request, before its reply.
+    void DropAfterServing(const QString& uri, int count) { _repliesToDrop[uri] = count; }
+
+    /// Whether a reply leaves the connection open for the next request, as a real server's does.
+    bool keepsAlive = false;
+    /// Hears each request that the real server has handled, before its reply goes back or is lost.
+    std::function<void(const RequestStruct&)> onServed;
 
     /// The payloads that came under a name, oldest first.
     QStringList Payloads(const QString& uri) const;
 
     std::vector<RequestStruct> requests;
+    /// The key that came with each of them.
+    QByteArrayList keys;
     HttpHeaders lastHeaders;
 
 private:
@@ -54,4 +66,5 @@ private:
     Server* _relay = nullptr;
     std::map<QString, int> _repliesToLose;
     std::map<QString, int> _requestsToLose;
+    std::map<QString, int> _repliesToDrop;
 };

@@ -60,6 +60,14 @@ constexpr std::array Facilities{StadiumMenuType::PitchQuality, StadiumMenuType::
 /// Opened for videos whenever they are offered.
 const QStringList VideoPacks = {"basic", "rising"};
 
+/// The smallest level-up button that reaches the player's next level, or else the largest.
+int LevelUpButton(const Player& player)
+{
+    const int missing = player.NeededXp() - player.xp;
+    const int* enough = FindIf(SquadPrices::LevelUpAmounts, [&](int amount) { return amount >= missing; });
+    return enough ? *enough : SquadPrices::LevelUpAmounts.back();
+}
+
 } // namespace
 
 SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(habits)
@@ -374,23 +382,24 @@ void SimulatedCareer::OpenVideoPacks()
     }
 }
 
-/// Training tokens go to the weakest starter who can take a whole level from what is left.
+/// Training tokens go to the weakest starter whom a button can take to his next level with what is left.
 void SimulatedCareer::SpendTrainingTokens()
 {
     for (;;) {
         const auto starters = DataManager::data->squad.OnBoardPlayers();
         const auto candidates = Filter(starters, [&](const PlayerPtr& player) {
             return player->level < Player::MaxLevel && player->NeededXp() > 0 &&
-                   player->NeededXp() - player->xp <= _account.res->t_token;
+                   LevelUpButton(*player) <= _account.res->t_token;
         });
         if (candidates.empty())
             return;
         const PlayerPtr weakest = *std::ranges::min_element(candidates, {}, &Player::Overall);
-        const int amount = weakest->NeededXp() - weakest->xp;
         using Order = JobRequest<std::tuple<std::int64_t, int, QString>>;
-        if (!Try("RequestToUpgradePlayersV2", Order{.value = {weakest->uid, amount, weakest->cardType}}))
+        const Order order{.value = {weakest->uid, LevelUpButton(*weakest), weakest->cardType}};
+        if (!Try("RequestToUpgradePlayersV2", order))
             return;
-        ++story.bought.levels;
+        const PlayerPtr trained = *FindBy(DataManager::data->squad.players, &Player::uid, weakest->uid);
+        story.bought.levels += trained->level - weakest->level;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "club/player/PlayerCardController.h"
 #include "club/player/UIRadarChartPro.h"
+#include "club/squad/SquadPrices.h"
 #include "engine/scene/SceneSingleton.h"
 
 /// A rating as the database has it, and as it has grown.
@@ -42,7 +43,7 @@ public:
         QString currentXp;
         float overallFill = 0;
         /// The experience that each level-up button adds, which is also its price in training tokens.
-        std::vector<int> trainingButton = {10, 50, 200};
+        std::vector<int> trainingButton{SquadPrices::LevelUpAmounts.begin(), SquadPrices::LevelUpAmounts.end()};
         bool canUpgrade = false;
     } view;
 

@@ -17,7 +17,8 @@ void SetDataFolder(const QString& path);
 /// The built content, beside the folder of the programs.
 QString ContentFolder();
 
-/// A random id, made on first use and kept in the data folder. It is the account's credential: never log it.
+/// A random id, made on first use and kept in the data folder. It is the account's credential: never log it. A kept
+/// file that is empty or damaged is set aside, and a new id made.
 QString DeviceId();
 
 QString DeviceName();

@@ -35,3 +35,6 @@ BOOST_DESCRIBE_STRUCT(ResponseStruct, (), (code, error, data, uri))
 
 /// The header by which either side says that its body is compressed, and how.
 inline constexpr char CompressionHeader[] = "X-Content-Compressed";
+
+/// The header that carries a request's one key, the same on every attempt, so that the server does a change once.
+inline constexpr char IdempotencyHeader[] = "Idempotency-Key";

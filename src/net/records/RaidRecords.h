@@ -46,5 +46,8 @@ struct FootballRaidPlayersCollection {
 
     /// Best first: by points, goal difference and goals scored, and then by the fewest matches played.
     std::vector<FootballRaidPlayersCollectionItem> SortedPlayers() const;
+
+    /// The place, from 1, that the row at that index takes in that order.
+    int PlaceOf(int index) const;
 };
 BOOST_DESCRIBE_STRUCT(FootballRaidPlayersCollection, (), (data))

@@ -7,7 +7,10 @@
 #include "engine/reflect/EnumParser.h"
 #include "engine/text/Markup.h"
 #include "net/PaymentManager.h"
+#include "net/records/RequestDigest.h"
 #include "net/transport/ExponentialBackoff.h"
+
+#include <QUuid>
 
 #include <algorithm>
 
@@ -16,13 +19,15 @@ namespace {
 constexpr float BaseBackoff = 0.6f;
 constexpr float MaxBackoff = 10;
 constexpr int DefaultTimeoutSeconds = 15;
+/// The code of a reply that the server never gave.
+constexpr std::int16_t MadeUpCode = -1;
 
 ResponseStruct ErrorResponse(QString message)
 {
     if (message.isEmpty())
         message = "مشکلی پیش آمده است.";
     Hooks::OnErrorToast.Raise(message);
-    return {.code = -1, .error = message};
+    return {.code = MadeUpCode, .error = message};
 }
 
 ResponseStruct GiveUp(const QString& message)
@@ -42,6 +47,15 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
     ApplyConfiguration();
     CompleteEnvelope(request);
 
+    // Made once for the request, and the same on every attempt.
+    const QString key = KeyFor(request);
+    const ResponseStruct outcome = co_await Attempt(request, key, ct);
+    Remember(request, key, outcome);
+    co_return outcome;
+}
+
+Task<ResponseStruct> HClientV3::Attempt(RequestStruct request, QString key, std::stop_token ct)
+{
     // The count is read afresh each time round: another request may lower it from the configuration while this one
     // waits, and then the loop ends without another attempt.
     int attempt = 0;
@@ -53,7 +67,7 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
             co_return GiveUp("اتصال اینترنت برقرار نیست.");
 
         try {
-            co_return Accept(co_await SendSingleAsync(request, ct));
+            co_return Accept(co_await SendSingleAsync(request, key, ct));
         } catch (const OperationCanceled&) {
             co_return GiveUp("درخواست توسط کاربر لغو شد.");
         } catch (const Error&) {
@@ -65,6 +79,19 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
         co_await ExponentialBackoff::Delay(attempt, BaseBackoff, MaxBackoff, ct);
     }
     co_return GiveUp("درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.");
+}
+
+QString HClientV3::KeyFor(const RequestStruct& request) const
+{
+    return _unanswered.value(RequestDigest(request), QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+void HClientV3::Remember(const RequestStruct& request, const QString& key, const ResponseStruct& outcome)
+{
+    if (outcome.code == MadeUpCode)
+        _unanswered.insert(RequestDigest(request), key);
+    else
+        _unanswered.clear();
 }
 
 void HClientV3::ApplyConfiguration()
@@ -88,14 +115,15 @@ void HClientV3::CompleteEnvelope(RequestStruct& request) const
     request.marketType = EnumName(PaymentManager::PayType());
 }
 
-Task<ResponseStruct> HClientV3::SendSingleAsync(RequestStruct request, std::stop_token ct)
+Task<ResponseStruct> HClientV3::SendSingleAsync(RequestStruct request, QString key, std::stop_token ct)
 {
     const HttpRequest post{
         .url = _baseUrl,
         .body = _serializer.Serialize(request),
         .headers = {{"Content-Encoding", _compressor.EncodingName()},
                     {CompressionHeader, _compressor.EncodingName()},
-                    {"Accept", "application/json"}},
+                    {"Accept", "application/json"},
+                    {IdempotencyHeader, key.toLatin1()}},
         .timeoutSeconds = GameValues::Get().timeout > 0 ? GameValues::Get().timeout : DefaultTimeoutSeconds,
     };
     _logger.Log(QString("ارسال → %1 (سایز: %2 بایت)").arg(request.uri).arg(post.body.size()));

@@ -7,6 +7,8 @@
 #include "net/transport/EnvelopeCodec.h"
 #include "net/transport/PrefixLogger.h"
 
+#include <QHash>
+
 #include <stop_token>
 
 /// An exchange that failed on the way: no connection, a time-out or an HTTP error status.
@@ -30,8 +32,11 @@ private:
     QString BaseUrl() const { return AddressOf(_connectionType); }
     void ApplyConfiguration();
     void CompleteEnvelope(RequestStruct& request) const;
-    Task<ResponseStruct> SendSingleAsync(RequestStruct request, std::stop_token ct);
+    Task<ResponseStruct> Attempt(RequestStruct request, QString key, std::stop_token ct);
+    Task<ResponseStruct> SendSingleAsync(RequestStruct request, QString key, std::stop_token ct);
     ResponseStruct Accept(ResponseStruct response);
+    QString KeyFor(const RequestStruct& request) const;
+    void Remember(const RequestStruct& request, const QString& key, const ResponseStruct& outcome);
 
     ConnectionType _connectionType = ChosenConnectionType();
     int _maxRetries = 4;
@@ -41,4 +46,8 @@ private:
     JsonRequestSerializer _serializer{_compressor};
     JsonResponseParser _parser{_compressor, _logger};
     CircuitBreaker _circuit{FailureThreshold, OpenSeconds};
+    /// The keys of the requests that got no reply at all, by their digest: the server may have done them. The same
+    /// request asked again takes the same key, and so is not done twice. Any reply from the server forgets them,
+    /// because a kept reply would then be older than what the game shows.
+    QHash<QByteArray, QString> _unanswered;
 };

@@ -5,33 +5,15 @@
 #include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
-#include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/FastTeamGenerator.h"
+#include "season/competitions/SeasonClubs.h"
 #include "season/flow/NationalTeamSelector.h"
-#include "season/reference/TeamDataHolder.h"
 
 #include <QUuid>
 
 namespace {
 
-using Clubs = std::vector<TeamData>;
-
-constexpr std::array CupFillLeagues{LeagueType::Iran_Azadegan, LeagueType::Iran_PermierLeague,
-                                    LeagueType::Saudi_ProLeague, LeagueType::StarsLeague,
-                                    LeagueType::Portugal_PrimeiraLiga};
-
-void AppendClubs(Clubs& clubs, LeagueType league)
-{
-    std::ranges::copy(TeamDataHolder::LoadLeagueData(league).team, std::back_inserter(clubs));
-}
-
-Clubs RivalsIn(LeagueType league)
-{
-    Clubs clubs = TeamDataHolder::LoadLeagueData(league).team;
-    if (!clubs.empty())
-        clubs.pop_back();
-    return clubs;
-}
+using SeasonClubs::Clubs;
 
 CompetitionTeamShell UserShell(const QString& teamId)
 {
@@ -59,13 +41,13 @@ CompetitionTeamShell ComputerShell(const TeamData& club, bool isNation)
             .CachedPlayers = FastTeamGenerator::GenerateTeam(club.name_en, club.formationOverall, formation, isNation)};
 }
 
-/// The user's shell and those of the first rivals, `size` in all if there are enough.
-TeamShells Field(const Clubs& rivals, int size, bool areNations = false)
+/// The user's shell and those of the rivals.
+TeamShells Field(const Clubs& rivals, bool areNations = false)
 {
     const QString userTeam = areNations ? NationalTeamSelector::TeamId() : DataManager::data->team.teamUniqId;
     TeamShells shells{std::make_shared<CompetitionTeamShell>(UserShell(userTeam))};
-    for (int index = 0; index < std::min(size - 1, Count(rivals)); ++index)
-        shells.push_back(std::make_shared<CompetitionTeamShell>(ComputerShell(rivals[index], areNations)));
+    for (const TeamData& rival : rivals)
+        shells.push_back(std::make_shared<CompetitionTeamShell>(ComputerShell(rival, areNations)));
     return shells;
 }
 
@@ -73,32 +55,17 @@ TeamShells Field(const Clubs& rivals, int size, bool areNations = false)
 
 TeamShells SeasonTeams::GenerateTeamShells(LeagueType league)
 {
-    const Clubs rivals = RivalsIn(league);
-    return Field(rivals, Count(rivals) + 1);
+    return Field(SeasonClubs::LeagueRivals(league));
 }
 
 TeamShells SeasonTeams::GenerateCupTeamShells(LeagueType selectedLeague, int targetSize)
 {
-    Clubs rivals = RivalsIn(selectedLeague);
-    for (const LeagueType league : CupFillLeagues) {
-        if (league != selectedLeague && Count(rivals) + 1 < targetSize)
-            AppendClubs(rivals, league);
-    }
-    return Field(rivals, targetSize);
+    return Field(SeasonClubs::CupRivals(selectedLeague, targetSize));
 }
 
 TeamShells SeasonTeams::GenerateTournamentTeams(int maxTeams, TournamentType tournament)
 {
     const bool isWorldCup = tournament == TournamentType::FIFA_WorldCup;
-    Clubs candidates = isWorldCup ? TeamDataHolder::LoadLeagueData(EnumName(tournament)).team : Clubs{};
-    for (const LeagueType league : CompetitionEntryRules::GetLeaguesForTournament(tournament))
-        AppendClubs(candidates, league);
-
-    const OverallRange admitted = CompetitionEntryRules::GetTournamentOverallRange(tournament);
     const QString userNation = isWorldCup ? NationalTeamSelector::TeamId() : QString();
-    std::erase_if(candidates, [&](const TeamData& team) {
-        return !admitted.Contains(team.formationOverall) || team.name_en == userNation;
-    });
-    return Field(SortedBy(candidates, [](const TeamData& team) { return -team.formationOverall; }), maxTeams,
-                 isWorldCup);
+    return Field(SeasonClubs::TournamentRivals(tournament, maxTeams, userNation), isWorldCup);
 }

@@ -110,9 +110,11 @@ FootballRaidPlayersCollection Raid::Standings(Call& call) const
     })};
 }
 
+/// The rows name others by public ids, which a device could take for its own: the caller is found by account.
 const RewardDto* Raid::CallersPrize(Call& call) const
 {
-    const auto sorted = Standings(call).SortedPlayers();
-    const auto own = std::ranges::find(sorted, call.request.deviceId, &FootballRaidPlayersCollectionItem::deviceId);
-    return terms.PrizeOf(static_cast<int>(own - sorted.begin()) + 1);
+    const RaidEntrant* own = FindBy(entrants, &RaidEntrant::accountId, call.Caller().id);
+    if (!own)
+        return nullptr;
+    return terms.PrizeOf(Standings(call).PlaceOf(static_cast<int>(own - entrants.data())));
 }

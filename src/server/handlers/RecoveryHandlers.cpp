@@ -1,6 +1,7 @@
 #include "server/handlers/Handlers.h"
 
 #include "net/records/CodeProof.h"
+#include "server/AccountChecks.h"
 #include "server/contact/VerificationCodes.h"
 
 #include <QUuid>
@@ -54,6 +55,7 @@ QString Recover(Call& call)
     Account& recovered = call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount));
     if (recovered.deviceId == call.request.deviceId)
         return Done;
+    AccountChecks::RequireDeviceId(call.store, call.request.deviceId);
 
     // The device's own account goes to an id that nobody holds, from where it can be recovered in its turn.
     if (call.IsRegistered())

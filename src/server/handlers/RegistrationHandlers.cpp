@@ -135,6 +135,7 @@ QString Register(Call& call)
         return Registered;
 
     const QString& deviceId = call.request.deviceId;
+    AccountChecks::RequireDeviceId(call.store, deviceId);
     const auto sent = call.Payload<GetUserAccountResponseV3>();
     const SquadCollection squad = Required(sent.squad);
 
@@ -157,6 +158,7 @@ QString Register(Call& call)
 void AddRegistrationHandlers(HandlerTable& table)
 {
     table.Listen(table.OnStart, Prepare);
-    table.Add("GetUserAccountV3", SendAccount, Access::Anyone);
+    // The whole account, brought up to date: kept, it would be both large and stale.
+    table.Add("GetUserAccountV3", SendAccount, Access::Anyone, Replay::Fresh);
     table.Add("RegisterTeamV2", Register, Access::Anyone);
 }

@@ -4,6 +4,7 @@
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Wallet.h"
+#include "server/season/CompetitionProgress.h"
 #include "server/season/MatchSettlement.h"
 
 #include <QCryptographicHash>
@@ -14,11 +15,30 @@ struct LastSeasonUpload {
 };
 BOOST_DESCRIBE_STRUCT(LastSeasonUpload, (), (digest))
 
+/// The competitions whose final places have been paid: each is paid once, even if it is sent again as new.
+struct PaidFinishes {
+    std::vector<QString> ids;
+};
+BOOST_DESCRIBE_STRUCT(PaidFinishes, (), (ids))
+
 namespace {
 
 // Well above what a season and a career can hold.
 constexpr int MostCompetitions = 16;
 constexpr int MostCareerLines = 100;
+
+/// A fixture of the user that an upload has ended, in its competition.
+struct UserResult {
+    std::shared_ptr<Competition> competition;
+    std::shared_ptr<CompactMatchData> fixture;
+};
+
+/// What an upload has done to the season.
+struct SeasonChange {
+    std::vector<UserResult> userResults;
+    /// Those that it has finished, and whose places have never been paid.
+    Competitions finished;
+};
 
 QString SendCompetitions(Call& call)
 {
@@ -38,23 +58,31 @@ std::shared_ptr<Competition> ReadImage(const QString& id, const QString& image)
     }
 }
 
-/// Returns those that were still running in the stored season and have now finished.
-Competitions StoreCompetitions(Call& call, const OrderedMap<QString>& images)
+/// Takes the season as the game sends it, which may go on from the stored one, or begin anew, but never go back.
+SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
 {
     Require(Count(images) <= MostCompetitions);
     OrderedMap<QString>& stored = call.Document<ServerCompetitionsResponse>().competitions;
+    const QString& userId = call.Caller().deviceId;
+    const std::vector<QString>& paid = call.Document<PaidFinishes>().ids;
 
-    Competitions finished;
+    SeasonChange change;
     for (const auto& [id, image] : images) {
         const QString* before = stored.Find(id);
         if (before && *before == image)
             continue;
-        const auto competition = ReadImage(id, image);
-        if (competition->IsFinished && before && !ReadImage(id, *before)->IsFinished)
-            finished.push_back(competition);
+        const auto sent = ReadImage(id, image);
+        const auto kept = before ? ReadImage(id, *before) : CompetitionProgress::NewForm(*sent, userId);
+        const bool wasFinished = kept->IsFinished;
+        const Fixtures ended = CompetitionProgress::PlayInto(*kept, *sent, userId);
+        Require(before || ended.empty());
+        for (const auto& fixture : ended)
+            change.userResults.push_back({sent, fixture});
+        if (sent->IsFinished && !wasFinished && !Contains(paid, id))
+            change.finished.push_back(sent);
     }
     stored = images;
-    return finished;
+    return change;
 }
 
 void StoreCareer(Call& call, const QString& text)
@@ -62,6 +90,30 @@ void StoreCareer(Call& call, const QString& text)
     const auto stats = Required(PlainJson::TryRead<UserCareerStats>(text));
     Require(Count(stats.Entries) <= MostCareerLines && Count(stats.UnlockedTournaments) <= MostCompetitions);
     call.Caller().careerStats->stats = stats;
+}
+
+/// The reported match must be the fixture that the upload has ended.
+void RequireReported(const EndMatchDataStruct& upload, const UserResult& result, const QString& userId)
+{
+    const MatchStats stats = Required(Json::TryRead<MatchStats>(upload.matchStats));
+    const CompactMatchData& fixture = *result.fixture;
+    // Its `goalsFor` are the home side's, whichever side the user was.
+    Require(stats.competitionType == EnumName(result.competition->Type) &&
+            stats.subType == result.competition->SubType() && stats.isHome == (fixture.HomeId == userId) &&
+            stats.goalsFor == fixture.HomeGoal && stats.goalsAgainst == fixture.AwayGoal);
+}
+
+/// A match is booked for the one fixture of the user that the upload ends. One that ends none is the day of a match
+/// that was booked before, sent again after its reply was lost: it pays nothing.
+void SettleMatch(Call& call, const EndMatchDataStruct& upload, const SeasonChange& change)
+{
+    Require(upload.competitions.has_value() && Count(change.userResults) <= 1);
+    if (change.userResults.empty())
+        return;
+    RequireReported(upload, change.userResults.front(), call.Caller().deviceId);
+    MatchSettlement(call, upload, change.finished).Run();
+    for (const auto& competition : change.finished)
+        call.Document<PaidFinishes>().ids.push_back(competition->Id);
 }
 
 /// A match, a new season or a migrated career. A member that is absent changes nothing.
@@ -72,11 +124,13 @@ QString StoreUpload(Call& call)
     if (std::exchange(call.Document<LastSeasonUpload>().digest, digest) == digest)
         return Wallet::Reply(call.Caller());
 
-    const Competitions finished = upload.competitions ? StoreCompetitions(call, *upload.competitions) : Competitions{};
+    const SeasonChange change = upload.competitions ? StoreCompetitions(call, *upload.competitions) : SeasonChange{};
     if (!upload.careerStats.isEmpty())
         StoreCareer(call, upload.careerStats);
-    if (!upload.matchStats.isEmpty())
-        MatchSettlement(call, upload, finished).Run();
+    if (upload.matchStats.isEmpty())
+        Require(change.userResults.empty());
+    else
+        SettleMatch(call, upload, change);
     return Wallet::Reply(call.Caller());
 }
 

@@ -49,7 +49,7 @@ QString UpgradePlayer(Call& call)
 {
     const auto [uid, amount, rarity] = call.Payload<JobRequest<std::tuple<std::int64_t, int, QString>>>().value;
     PlayerStruct& card = OwnedCards::Get(call.Caller(), uid);
-    Require(amount > 0);
+    Require(Contains(SquadPrices::LevelUpAmounts, amount));
     Require(card.level < Player::MaxLevel, SquadRules::MaxLevelMessage);
     Wallet::Charge(call.Caller(), ResourceType::TToken, amount);
 

@@ -34,6 +34,11 @@ void Database::ExecuteScript(const char* sql)
     Check(_handle, sqlite3_exec(_handle, sql, nullptr, nullptr, nullptr));
 }
 
+std::int64_t Database::TotalChanges() const
+{
+    return sqlite3_total_changes64(_handle);
+}
+
 Database::Transaction::Transaction(Database& database) : _open(&database)
 {
     database.ExecuteScript("BEGIN IMMEDIATE");
@@ -73,6 +78,11 @@ void Database::Statement::Bind(const QString& text)
     Check(_database, sqlite3_bind_text(_handle, ++_parameter, utf8.constData(), size, SQLITE_TRANSIENT));
 }
 
+void Database::Statement::Bind(const QByteArray& blob)
+{
+    Check(_database, sqlite3_bind_blob64(_handle, ++_parameter, blob.constData(), blob.size(), SQLITE_TRANSIENT));
+}
+
 bool Database::Statement::Step()
 {
     _column = 0;
@@ -85,6 +95,12 @@ QString Database::Statement::NextText()
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, _column));
     return QString::fromUtf8(text, sqlite3_column_bytes(_handle, _column++));
+}
+
+QByteArray Database::Statement::NextBlob()
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_handle, _column));
+    return QByteArray(bytes, sqlite3_column_bytes(_handle, _column++));
 }
 
 std::int64_t Database::Statement::NextInteger()

@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -40,13 +41,16 @@ public:
     /// Runs several statements that take no parameters, such as a schema.
     void ExecuteScript(const char* sql);
 
+    /// How many rows the statements so far have inserted, updated or deleted.
+    std::int64_t TotalChanges() const;
+
     template <class... Parameters>
     void Execute(const char* sql, const Parameters&... parameters)
     {
         Query<>(sql, parameters...);
     }
 
-    /// Columns and parameters are integers or QString.
+    /// Columns and parameters are integers, QString, or QByteArray for a blob.
     template <class... Columns, class... Parameters>
     std::vector<std::tuple<Columns...>> Query(const char* sql, const Parameters&... parameters)
     {
@@ -75,6 +79,7 @@ private:
 
         void Bind(std::int64_t number);
         void Bind(const QString& text);
+        void Bind(const QByteArray& blob);
         bool Step();
 
         template <class Column>
@@ -82,12 +87,15 @@ private:
         {
             if constexpr (std::is_same_v<Column, QString>)
                 return NextText();
+            else if constexpr (std::is_same_v<Column, QByteArray>)
+                return NextBlob();
             else
                 return static_cast<Column>(NextInteger());
         }
 
     private:
         QString NextText();
+        QByteArray NextBlob();
         std::int64_t NextInteger();
 
         sqlite3* _database;

@@ -3,9 +3,13 @@
 #include "engine/json/Json.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
+
+/// A letter that no device id of the game starts with, before 128 random bits.
+constexpr char PublicIdPrefix = 'm';
 
 constexpr auto Schema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
@@ -57,9 +61,15 @@ std::optional<std::int64_t> Store::IdOfPublicId(const QString& publicId)
     return Value<std::int64_t>("SELECT id FROM accounts WHERE public_id = ?", publicId);
 }
 
+bool Store::HasPublicIdForm(const QString& text)
+{
+    static const QRegularExpression form(QString("^%1[0-9a-f]{32}$").arg(PublicIdPrefix));
+    return form.match(text).hasMatch();
+}
+
 std::int64_t Store::Create(const QString& deviceId, const GetUserAccountResponseV3& record)
 {
-    const QString publicId = "m" + QUuid::createUuid().toString(QUuid::Id128);
+    const QString publicId = PublicIdPrefix + QUuid::createUuid().toString(QUuid::Id128);
     return *Value<std::int64_t>("INSERT INTO accounts (device_id, public_id, record) VALUES (?, ?, ?) RETURNING id",
                                 deviceId, publicId, Json::Write(record));
 }

@@ -19,6 +19,9 @@ public:
     std::optional<std::int64_t> IdOfDevice(const QString& deviceId);
     std::optional<std::int64_t> IdOfPublicId(const QString& publicId);
 
+    /// Whether the text has the form that public ids are given, whether or not an account holds it.
+    static bool HasPublicIdForm(const QString& text);
+
     std::int64_t Create(const QString& deviceId, const GetUserAccountResponseV3& record);
     Account Load(std::int64_t id);
     void Save(const Account& account);
