@@ -1,18 +1,13 @@
 #include "bench/Budget.h"
+#include "bench/CareerProcesses.h"
 #include "core/config/GameValues.h"
 #include "engine/base/Lists.h"
-#include "engine/json/Json.h"
 #include "season/career/CompetitionListProvider.h"
 #include "season/reference/TeamDataHolder.h"
 #include "support/SampleWorld.h"
 #include "support/SimulatedCareer.h"
 
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTextStream>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -188,37 +183,11 @@ SimulatedCareer::Story PlayCareer(SimulatedCareer::Habits habits, int seed, int 
     return career.story;
 }
 
-/// The careers are shared among processes, each of which writes its stories to a file of its own. The first
-/// `climbers` climb the whole ladder; the others play the first seasons only.
+/// The first `climbers` climb the whole ladder; the others play the first seasons only.
 std::vector<SimulatedCareer::Story> PlayCareers(SimulatedCareer::Habits habits, int count, int climbers = 0)
 {
-    const QTemporaryDir folder;
-    const auto fileOf = [&](int worker) { return folder.filePath(QString::number(worker)); };
-    std::vector<pid_t> workers;
-    for (int worker = 0; worker < std::min(Workers, count); ++worker) {
-        const pid_t child = fork();
-        if (child == 0) {
-            std::vector<SimulatedCareer::Story> stories;
-            for (int seed = 1 + worker; seed <= count; seed += Workers)
-                stories.push_back(PlayCareer(habits, seed, seed <= climbers ? LongestLadder : Seasons));
-            QSaveFile file(fileOf(worker));
-            const bool isWritten =
-                file.open(QIODevice::WriteOnly) && file.write(Json::Write(stories).toUtf8()) >= 0 && file.commit();
-            _exit(isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
-        workers.push_back(child);
-    }
-    std::vector<SimulatedCareer::Story> careers;
-    for (int worker = 0; worker < Count(workers); ++worker) {
-        int status = 0;
-        waitpid(workers[worker], &status, 0);
-        QFile file(fileOf(worker));
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS || !file.open(QIODevice::ReadOnly))
-            throw Error(QString("A process of careers failed"));
-        std::ranges::move(Json::Read<std::vector<SimulatedCareer::Story>>(QString::fromUtf8(file.readAll())),
-                          std::back_inserter(careers));
-    }
-    return careers;
+    return CareerProcesses::Play(
+        count, Workers, [&](int seed) { return PlayCareer(habits, seed, seed <= climbers ? LongestLadder : Seasons); });
 }
 
 /// The careers that went on past the first seasons, or joined the top league before their end.

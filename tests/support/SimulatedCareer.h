@@ -22,9 +22,9 @@ struct CareerHabits {
 
 /// A new club that plays its seasons as a sensible user would, against the real server and its prices. Every
 /// match is played by the headless engine, or the user's own live when the habits say so; between them the user
-/// claims what is due,
-/// watches the free videos, and spends on levels, packs, staff, a stadium and its facilities, stamina and energy.
-/// Each season it joins the strongest league that its power and titles open, beginning with the first.
+/// claims what is due, watches the free videos, and spends on levels, packs, staff, a stadium and its facilities,
+/// stamina and energy. Each season it joins the strongest league that its power and titles open, beginning with the
+/// first.
 class SimulatedCareer {
 public:
     using Habits = CareerHabits;
@@ -106,11 +106,11 @@ public:
     /// The strongest league that the club may join now, by its power and the titles it holds. The first season is
     /// always played in the first league.
     LeagueType NextLeague() const;
-    bool HasWon(LeagueType league) const;
 
     Story story;
 
 private:
+    bool HasWon(LeagueType league) const;
     void StartSeason(LeagueType league);
     void PlayDay();
     /// True when the user still had matches to play and the energy ran out.
