@@ -37,6 +37,7 @@ def drawing_steps(out: Path) -> list[Step]:
         Step("stadiums", code("svg", "scenery", "arenas", "stadiums"), stadiums.build),
         Step("addons", code("svg", "addons"), addons.build),
         Step("players", people, portraits.players, (read_json(out / "portraits.json"), colors)),
+        Step("kits", people, portraits.kits, (colors,)),
         Step("staff", people, portraits.staff, (section("staff"), colors)),
     ]
 

@@ -25,7 +25,8 @@ int main(int argc, char** argv)
 
     try {
         GameWindow window;
-        window.show();
+        // A phone game fills its screen; the canvas scales to whatever the window is given.
+        window.showMaximized();
         window.RunInRealTime();
         return QGuiApplication::exec();
     } catch (const std::exception& error) {

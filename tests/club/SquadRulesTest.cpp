@@ -90,12 +90,17 @@ TEST_F(SquadRulesTest, UnavailableStartersSitOutWhileFitSubstitutesLastAndServeT
 
 TEST_F(SquadRulesTest, StartersBelowTheTopLevelGainTheMatchsExperienceAndTheCoachsBoost)
 {
-    StaffCatalogue::TrainingCoaches = {{{.id = "coach"}, {1, 2, 3, 4}}};
     DataManager::data->facility.staff.trainingCoach.current = "coach";
     Card(1).role = "Forward";
     Card(2).level = Player::MaxLevel;
-    SquadHandler::UpdatePlayerExpAfterMatch(5, 1);
-    EXPECT_EQ((std::array{Card(0).xp, Card(1).xp, Card(2).xp, Card(11).xp}), (std::array{7, 9, 0, 0}));
+    // A coach who lists no boost for a role gives that role none.
+    for (const auto& [boosts, defender, forward] : {std::tuple{std::vector{1, 2, 3, 4}, 7, 9}, {{1, 2}, 7, 5}}) {
+        StaffCatalogue::TrainingCoaches = {{{.id = "coach"}, boosts}};
+        for (const int card : {0, 1})
+            Card(card).xp = 0;
+        SquadHandler::UpdatePlayerExpAfterMatch(5, 1);
+        EXPECT_EQ((std::array{Card(0).xp, Card(1).xp, Card(2).xp, Card(11).xp}), (std::array{defender, forward, 0, 0}));
+    }
 }
 
 TEST_F(SquadRulesTest, OverallsCountTheSlotThatTheLineUpLastShowed)
@@ -172,7 +177,7 @@ TEST(Formations, HavePersianNames)
 {
     EXPECT_EQ(FormationManager::FormationToPersian(FormationType::A_343D), "343 دفاعی");
     EXPECT_EQ(FormationManager::FormationToPersian("d_424"), "424 استاندارد");
-    EXPECT_EQ(FormationManager::FormationToPersian(FormationType::A_352A), "352 حمله ای");
+    EXPECT_EQ(FormationManager::FormationToPersian(FormationType::A_352A), "352 حمله‌ای");
     EXPECT_EQ(TacticManager::TacticTypeToPersian("TikitTaka"), "تیکی تاکا");
     EXPECT_THROW(FormationManager::FormationToPersian(FormationType{24}), Error);
 }

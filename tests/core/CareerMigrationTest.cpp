@@ -5,7 +5,7 @@ namespace {
 using testing::ElementsAre;
 using Entry = CompetitionStatEntry;
 
-TEST(CareerMigration, SharesTheTotalsOutByTitlesAndAddsUpTheIranianCups)
+TEST(CareerMigration, SharesTheTotalsOutByTitlesAndAddsUpTheIranianCupsAndTheirAwards)
 {
     GameplayStruct old{.totalMatch = 20, .Goal = 4};
     EXPECT_TRUE(CareerStatsConverter::Convert(old).Entries.empty());
@@ -13,14 +13,17 @@ TEST(CareerMigration, SharesTheTotalsOutByTitlesAndAddsUpTheIranianCups)
     old.totalTrophy.Add("offlineLeague", {.Iran_PermierLeague = 5});
     old.totalTrophy.Add("offlineKnockout", {.Iran_PermierLeague = 1, .Iran_Azadegan = 2});
     old.bestScorer.Add("offlineLeague", {.Iran_PermierLeague = 4});
-    old.bestScorer.Add("offlineKnockout", {.Iran_PermierLeague = 1});
+    old.bestScorer.Add("offlineKnockout", {.Iran_PermierLeague = 1, .Iran_Azadegan = 2});
+    old.bestAssist.Add("offlineKnockout", {.English_PermierLeague = 6, .Iran_Azadegan = 1});
     const auto lines = CareerStatsConverter::Convert(old).Entries;
 
     EXPECT_THAT(Map(lines, &Entry::CompetitionId), ElementsAre("Iran_PermierLeague", "Iran_HazfiCup"));
     EXPECT_THAT(Map(lines, &Entry::Titles), ElementsAre(5, 3));
     EXPECT_THAT(Map(lines, &Entry::Matches), ElementsAre(12, 8));
     EXPECT_THAT(Map(lines, &Entry::GoalsFor), ElementsAre(2, 2));
-    EXPECT_THAT(Map(lines, &Entry::TopScorerAwards), ElementsAre(4, 0));
+    // A cup's awards are counted under the leagues that play it.
+    EXPECT_THAT(Map(lines, &Entry::TopScorerAwards), ElementsAre(4, 3));
+    EXPECT_THAT(Map(lines, &Entry::TopAssistAwards), ElementsAre(0, 1));
 }
 
 TEST(CareerMigration, RoundingKeepsEveryTotalAndNoCounterGoesBelowZero)

@@ -145,7 +145,7 @@ TEST_F(PlayerTest, SquadOverallCountsTheStartersAndTheFirstTwelveOfTheBench)
 
 TEST(PlayerTypeHelperTest, IgnoresCaseAndFallsBackToStandard)
 {
-    EXPECT_EQ(PlayerTypeHelper::CardType("legendary"), "افسانه ای");
+    EXPECT_EQ(PlayerTypeHelper::CardType("legendary"), "افسانه‌ای");
     EXPECT_EQ(PlayerTypeHelper::CardTypeColor("Special"), QColor(0, 122, 255));
     EXPECT_EQ(PlayerTypeHelper::CardTypeColorToHex("no such"), "#B0B0B0");
 }

@@ -115,9 +115,25 @@ TEST(CountdownTest, TicksEachSecondAndCatchesUpAfterASuspension)
     Frames::Pass(2.5);
     Frames::Step(1000);
     Frames::Pass(2);
-    EXPECT_THAT(ticks, ElementsAre(100, 99, 98, 0));
+    EXPECT_THAT(ticks, ElementsAre(99, 98, 97, 0));
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(countdown.IsRunning());
+}
+
+TEST(CountdownTest, ShowsWhatIsLeftAfterTheFirstSecondAndEndsASecondAfterZero)
+{
+    Countdown countdown;
+    std::vector<double> ticks;
+    int endings = 0;
+    countdown.Start(
+        GetCurTime() + TimeSpan::Seconds(2.5), [&](double left) { ticks.push_back(left); }, [&] { ++endings; });
+    EXPECT_THAT(ticks, ElementsAre(2));
+    Frames::Pass(2.4);
+    EXPECT_THAT(ticks, ElementsAre(2, 1, 0));
+    EXPECT_EQ(endings, 0);
+    Frames::Pass(0.2);
+    EXPECT_THAT(ticks, ElementsAre(2, 1, 0));
+    EXPECT_EQ(endings, 1);
 }
 
 TEST(CountdownTest, MayBeRestartedOrDestroyedByItsOwnCallbacks)

@@ -30,4 +30,23 @@ TEST(Markup, WritesADecimalPointTheWayPersianDoesButNotAFullStop)
     EXPECT_EQ(Markup::ToPersianDigits("12,500"), "۱۲,۵۰۰");
 }
 
+TEST(Markup, GroupsCountsByThousandsButNoOtherRunOfDigits)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"1370 نفر", "۱,۳۷۰ نفر"},
+        {"2000 سکه و 1,500 جم", "۲,۰۰۰ سکه و ۱,۵۰۰ جم"},
+        {"1234567", "۱,۲۳۴,۵۶۷"},
+        {"امتیاز +12500", "امتیاز \u2066+۱۲,۵۰۰\u2069"},
+        {"999", "۹۹۹"},
+        {"1403/01/13 12:30", "۱۴۰۳/۰۱/۱۳ ۱۲:۳۰"},
+        {"2024-03-01", "۲۰۲۴-۰۳-۰۱"},
+        {"09121234567", "۰۹۱۲۱۲۳۴۵۶۷"},
+        {"1234.5", "۱۲۳۴٫۵"},
+        {"NOWRUZ2024", "NOWRUZ۲۰۲۴"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Markup::ToPersian(text), "\u200F" + shown) << text.toStdString();
+    EXPECT_EQ(Markup::ToStyledText("<size=1500>2500"), "\u200F<font size=\"5\">۲,۵۰۰");
+}
+
 } // namespace

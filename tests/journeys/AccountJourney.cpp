@@ -24,6 +24,14 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     DragBetween({100, 580}, {900, 580});
     Screenshot("account-profile-swiped", 1);
     EXPECT_EQ(Find("badge-pages")->property("currentPage").toInt(), 1);
+    // However fast, a swipe turns one page.
+    SwipeBetween({900, 580}, {100, 580});
+    EXPECT_EQ(Find("badge-pages")->property("currentPage").toInt(), 0);
+    SwipeBetween({100, 580}, {1200, 580});
+    EXPECT_EQ(Find("badge-pages")->property("currentPage").toInt(), 1);
+    Wait(1);
+    EXPECT_NEAR(Find("badge-pages")->property("contentX").toDouble(),
+                Find("badge-pages")->property("targetPosition").toDouble(), 1);
     Tap("copy-id");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), server.Stored().publicId);
     EXPECT_FALSE(Sees(Platform::DeviceId()));

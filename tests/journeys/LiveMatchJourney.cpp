@@ -77,13 +77,17 @@ TEST_F(LiveMatchJourney, TheUserPassesShootsHurriesAndSkips)
 TEST_F(LiveMatchJourney, AWholeMatchIsWatchedFromTheIntro)
 {
     StartMatch();
+    // The user's side goes by the name that the user gave the club, as in the tables.
+    const QString club = DataManager::data->team.teamName;
     Screenshot("match-intro-1", 1.6);
     Screenshot("match-intro-2", 2.4);
     See("matchCard");
+    EXPECT_EQ(TextOf("introHome/teamName"), club);
     Screenshot("match-intro-3", 1);
     SeeNo("matchCard");
     Screenshot("match-intro-4", 1);
     SeeNo("matchIntro");
+    EXPECT_EQ(TextOf("homeSide/teamName"), club);
     Screenshot("match-kick-off");
     for (int shot = 1; shot <= 4; ++shot)
         Screenshot(QString("match-play-%1").arg(shot), 3);
@@ -96,7 +100,36 @@ TEST_F(LiveMatchJourney, AWholeMatchIsWatchedFromTheIntro)
     See("پایان بازی", 120);
     EXPECT_EQ(TextOf("clock"), "90:00");
     See("continue");
+    EXPECT_EQ(TextOf("matchResult/homeSide/teamName"), club);
     Screenshot("match-result");
+    LiveMatch::CloseResult(*this);
+}
+
+TEST_F(LiveMatchJourney, ASkipCountsWhatTheRestOfTheMatchSettledAndEveryRedCardWorn)
+{
+    StartMatch();
+    // A beginner's match: the rest of it is sure to settle goals.
+    DataManager::data->timers.firstMatch = 0;
+    LiveMatch::SkipIntro(*this);
+    MatchSimulatorVisual& sim = Sim();
+
+    // A second booking: he wears the red card at once, while his walk off is cut short by the skip.
+    MatchVisualPlayer* defender = sim.awayTeam.players[2];
+    for (int booking = 0; booking < 2; ++booking)
+        sim.RunInMatch(sim.systems->foulSystem.BookAsync(defender));
+    ASSERT_TRUE(defender->isSentOff);
+    Tap("skipMatch");
+    See("matchResult");
+    Screenshot("match-result-skipped");
+
+    ASSERT_GT(sim.score.home, 0);
+    for (const bool isHome : {true, false}) {
+        const SideStatistics& side = sim.stats.Of(isHome);
+        EXPECT_GE(side.shotsOnTarget, sim.score.Of(isHome));
+        EXPECT_GE(side.shots, side.shotsOnTarget);
+    }
+    EXPECT_EQ(sim.stats.away.redCards, std::ranges::count(sim.awayTeam.players, true, &MatchVisualPlayer::isSentOff));
+    EXPECT_EQ(sim.stats.away.yellowCards, 2);
     LiveMatch::CloseResult(*this);
 }
 

@@ -77,6 +77,9 @@ TEST_F(Journey, FreeChancesAreUsedUpAndARevealCanBeSkipped)
     SettingsManager::Ins().OnToggleChanged(false);
     Tap("to-Pack");
     Tap("pack-starter_2/open-free");
+    See("free");
+    EXPECT_FALSE(Sees("price") || Sees("balance"));
+    Screenshot("pack-confirm-free");
     Tap("confirm");
     See("slot-9");
     for (int slot = 0; slot < 10; slot += 2)

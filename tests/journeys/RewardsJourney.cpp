@@ -1,9 +1,12 @@
 #include "core/config/StoredConfig.h"
 #include "core/data/DataManager.h"
+#include "core/util/GameClock.h"
+#include "engine/time/PersianDate.h"
 #include "events/campaign/CampaignLoader.h"
 #include "events/codes/PromoCodeManager.h"
 #include "events/daily/DailyRewardManager.h"
 #include "events/prize/PrizeManager.h"
+#include "events/seasonal/NowruzPanel.h"
 #include "server/content/Period.h"
 #include "shell/notices/LocalNotificationManager.h"
 #include "support/Journey.h"
@@ -223,6 +226,14 @@ TEST_F(RewardsJourney, TheInboxGiftIsClaimedOnceAndTheBadgeGoesWithTheLastUnread
 TEST_F(RewardsJourney, TheNewYearBannerGivesAwayAPromoCodeThatPaysOnce)
 {
     LaunchWithClub();
+    const DateTime now = GameClock::Now();
+    if (!NowruzPanel::IsInSeason(now)) {
+        SeeNo("nowruz-banner");
+        const PersianDate today = PersianDate::From(now);
+        server.AdvanceClock(PersianDate{today.year + 1, 1, 2}.Midnight() - now);
+        Restart();
+    }
+    Screenshot("home-nowruz");
     const int gems = DataManager::data->res.gem;
     const auto& toast = LocalNotificationManager::Ins().view;
     QStringList toasts;

@@ -66,7 +66,7 @@ TEST_F(Journey, CoinsABoosterAndSquadPlacesAreBoughtAndADoubleTapChargesOnce)
     Tap("buy-places");
     Tap("confirm");
     See("ظرفیت فعلی: 38 بازیکن");
-    EXPECT_EQ(TextOf("buy-places"), "2,500");
+    EXPECT_EQ(TextOf("buy-places"), "2500");
     EXPECT_EQ(server.Stored().res->coin, 7700 - 1500 - 1500);
     Screenshot("shop-places", 9);
 }

@@ -166,6 +166,15 @@ TEST_F(LineUp, SwipingTheBenchScrollsItAndDraggingOutOfItMovesACard)
     EXPECT_FALSE(Sees("details"));
     EXPECT_EQ(Plan(), plan);
 
+    // The swipe went to its far end; a mouse wheel moves it back and on again.
+    const auto benchAt = [this] { return Find("bench")->property("contentX").toDouble(); };
+    const double swiped = benchAt();
+    Wheel("bench", -2);
+    const double wheeled = benchAt();
+    EXPECT_GT(wheeled, swiped);
+    Wheel("bench", 1);
+    EXPECT_LT(benchAt(), wheeled);
+
     const PlayerPtr substitute = At(24);
     ASSERT_TRUE(Controls::IsReachable(Find(CardAt(24))));
     Drag(CardAt(24), CardAt(7));

@@ -1,3 +1,5 @@
+#include "core/data/DataManager.h"
+#include "core/data/DataManager_UserGameplayData.h"
 #include "core/util/Utilities.h"
 #include "season/career/CareerStatsManager.h"
 #include "season/competitions/TournamentUnlockRules.h"
@@ -64,6 +66,16 @@ TEST_F(CareerStats, EachTitleAndAwardCountsButAnUnlockIsKeptOnce)
     EXPECT_THAT((std::array{stats.TotalTitles(), stats.TotalTopScorerAwards(), stats.TotalTopAssistAwards()}),
                 ElementsAre(2, 2, 0));
     EXPECT_THAT(stats.UnlockedTournaments, ElementsAre(TournamentType::AFC_ChampionsLeague));
+
+    // The content has a daily task for each award.
+    const auto progress = [](const QString& task) {
+        const DailyTaskItem* item = FindBy(DataManager::data->dailyTask.tasks, &DailyTaskItem::taskId, task);
+        return item ? item->progress : -1;
+    };
+    EXPECT_EQ(progress("top_goal"), 2);
+    EXPECT_EQ(progress("top_assist"), -1);
+    DataManager_UserGameplayData::SetTaskValue("top_assist", 1);
+    EXPECT_EQ(progress("top_assist"), 1);
 }
 
 TEST_F(CareerStats, TheUnlockIsTheOneBesideTheUsersPlaceInTheTable)

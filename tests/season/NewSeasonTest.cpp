@@ -43,4 +43,25 @@ TEST_F(NewSeasonTest, AShortCupIsFilledFromTheOtherLeaguesInOrder)
     EXPECT_EQ(leagues[32], "Saudi_ProLeague");
 }
 
+TEST_F(NewSeasonTest, TheUserTakesThePlaceOfTheirOwnClubWhereItIsListedOrElseOfTheLast)
+{
+    const auto teamIds = [](const TeamShells& shells) { return Map(shells, &CompetitionTeamShell::TeamId); };
+    const auto clubs = Map(TeamDataHolder::LoadLeagueData(LeagueType::Iran_PermierLeague).team, &TeamData::name_en);
+    const QString stranger = TeamDataHolder::LoadLeagueData(LeagueType::Iran_Azadegan).team.front().name_en;
+
+    for (const QString& own : {clubs[3], stranger}) {
+        DataManager::data->team.teamUniqId = own;
+        std::vector<QString> expected{own};
+        std::ranges::copy_if(clubs, std::back_inserter(expected), [&](const QString& club) { return club != own; });
+        if (own == stranger)
+            expected.pop_back();
+        EXPECT_EQ(teamIds(SeasonTeams::GenerateTeamShells(LeagueType::Iran_PermierLeague)), expected);
+
+        // A cup that is filled from other leagues meets the user's club only once, as the user.
+        const auto cup = teamIds(SeasonTeams::GenerateCupTeamShells(LeagueType::Iran_PermierLeague, 64));
+        EXPECT_EQ(std::ranges::count(cup, own), 1) << own.toStdString();
+        EXPECT_EQ(cup.front(), own);
+    }
+}
+
 } // namespace

@@ -113,6 +113,8 @@ TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)
 
     ASSERT_TRUE(RecoversWithNewCode(Email));
     EXPECT_EQ(server.Stored().profile->nickname, "First");
+    // The former device is remembered on the server alone, and owns nothing any more.
+    EXPECT_EQ(server.Stored().user->lastDeviceId, "first");
     EXPECT_FALSE(server.Send("GetUserAccountV3").data.contains("\"first\""));
 
     server.device = "first";

@@ -41,6 +41,11 @@ TEST(ProfileHandlers, AProfileHoldsNothingPrivateAndEachViewerTogglesOneLike)
     EXPECT_FALSE(profile.isLiked);
     EXPECT_FALSE(Json::Write(profile).contains("private"));
     EXPECT_TRUE(server.Refuses("RequestToViewUserAccount", R"("private-device")"));
+
+    // Nobody likes their own profile, whichever id it goes by.
+    server.device = "private-device";
+    EXPECT_TRUE(server.Refuses("RequestToSubmitLike", publicId));
+    EXPECT_TRUE(server.Refuses("RequestToSubmitLike", R"("private-device")"));
 }
 
 TEST(ProfileHandlers, AnOpponentViewIsChargedOnceForAFixture)

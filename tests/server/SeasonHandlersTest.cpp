@@ -1,6 +1,8 @@
 #include "club/stadium/FanbaseRules.h"
 #include "club/stadium/StadiumRules.h"
+#include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
+#include "core/model/Player.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "net/records/LeaderboardRecords.h"
@@ -8,6 +10,7 @@
 #include "season/competitions/SeasonClubs.h"
 #include "season/reference/CompetitionConfigManager.h"
 #include "season/reference/GameplayRewardsDataHolder.h"
+#include "season/reference/TeamDataHolder.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/season/MatchSettlement.h"
@@ -28,7 +31,10 @@ OrderedMap<QString> Images(const Competitions& competitions)
     return images;
 }
 
-TeamShells Field(const QString& userId, const SeasonClubs::Clubs& rivals, const QString& userTeam = "Arsenal")
+/// The club that the user plays as in the competitions below.
+constexpr auto UserClub = "Arsenal";
+
+TeamShells Field(const QString& userId, const SeasonClubs::Clubs& rivals, const QString& userTeam = UserClub)
 {
     TeamShells teams{std::make_shared<CompetitionTeamShell>(
         CompetitionTeamShell{.TeamUniqueId = userId, .TeamId = userTeam, .Overall = 70})};
@@ -43,9 +49,9 @@ TeamShells Field(const QString& userId, const SeasonClubs::Clubs& rivals, const 
 /// The competitions of a new season in Iran_Azadegan, as the game makes them.
 std::shared_ptr<Competition> NewLeague(const QString& userId)
 {
-    auto league =
-        std::make_shared<LeagueCompetition>(Field(userId, SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan)),
-                                            LeagueType::Iran_Azadegan, SampleCompetitions::Start());
+    auto league = std::make_shared<LeagueCompetition>(
+        Field(userId, SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, UserClub)), LeagueType::Iran_Azadegan,
+        SampleCompetitions::Start());
     league->Id = "league";
     return league;
 }
@@ -53,9 +59,9 @@ std::shared_ptr<Competition> NewLeague(const QString& userId)
 std::shared_ptr<Competition> NewCup(const QString& userId, const QString& id = "cup")
 {
     const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, "Iran_HazfiCup")->BracketSize;
-    auto cup =
-        std::make_shared<KnockoutCompetition>(Field(userId, SeasonClubs::CupRivals(LeagueType::Iran_Azadegan, size)),
-                                              CupType::Iran_HazfiCup, SampleCompetitions::Start());
+    auto cup = std::make_shared<KnockoutCompetition>(
+        Field(userId, SeasonClubs::CupRivals(LeagueType::Iran_Azadegan, size, UserClub)), CupType::Iran_HazfiCup,
+        SampleCompetitions::Start());
     cup->Id = id;
     return cup;
 }
@@ -65,7 +71,7 @@ std::shared_ptr<Competition> NewTournament(const QString& userId)
     const auto type = TournamentType::AFC_ChallengeLeague;
     const CompetitionConfigDto& format = *CompetitionConfigManager::Data(CompetitionType::Tournament, EnumName(type));
     auto tournament = std::make_shared<TournamentCompetition>(
-        Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), "")),
+        Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), UserClub)),
         GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway, format.QualifiersPerGroup},
         KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, 7);
     tournament->Id = "tournament";
@@ -251,6 +257,21 @@ TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingOfT
     }
 }
 
+TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
+{
+    const QString own = TeamDataHolder::LoadLeagueData(LeagueType::Iran_Azadegan).team.front().name_en;
+    const auto leagueOf = [&](const SeasonClubs::Clubs& rivals, const QString& id) {
+        const auto made = std::make_shared<LeagueCompetition>(Field(server.device, rivals, own),
+                                                              LeagueType::Iran_Azadegan, SampleCompetitions::Start());
+        made->Id = id;
+        return EndMatchDataStruct{.competitions = Images({made})};
+    };
+    // As the last of the league made room, the user's club would meet itself.
+    EXPECT_TRUE(
+        server.Refuses(Upload, leagueOf(SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, UserClub), "twice")));
+    EXPECT_FALSE(server.Refuses(Upload, leagueOf(SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, own), "once")));
+}
+
 TEST_F(SeasonHandlers, AStoredCompetitionNeverGoesBack)
 {
     const auto cup = NewCup(server.device);
@@ -355,6 +376,33 @@ TEST_F(SeasonHandlers, AMatchAddsNoCardAndLengthensNoContract)
     EXPECT_EQ(card.level, 0);
     EXPECT_EQ(stored.staff->doctor.list.GetValue("doctor"), 3);
     EXPECT_TRUE(stored.staff->headCoach.list.Items.empty());
+}
+
+TEST_F(SeasonHandlers, ACoachWhoListsNoBoostForARoleGivesThatRoleNone)
+{
+    constexpr int DefenderBoost = 7;
+    StaffCatalogue::TrainingCoaches = {{{.id = "short"}, {0, DefenderBoost}}};
+    server.Edit([](Account& account) { account.staff->trainingCoach.current = "short"; });
+    const std::vector<PlayerStruct> owned = server.Stored().squad->players;
+    std::vector<PlayerStruct> sent = owned;
+    for (PlayerStruct& card : sent)
+        std::tie(card.level, card.xp) = std::pair(Player::MaxLevel, 1'000'000);
+
+    EndMatchDataStruct match = GreedyMatch(EndUsers(*league, true, 2, 0));
+    match.squad = Json::Write(sent);
+    server.Ask<ResourceCollection>(Upload, match);
+
+    const int exp = SeasonRewards::ForMatch(CompetitionType::League, LeagueId, MatchOutcome::Win).exp;
+    const std::vector<PlayerStruct> stored = server.Stored().squad->players;
+    std::set<PlayerRole> roles;
+    for (const PlayerStruct& card : owned) {
+        const PlayerPtr expected = Player::FromServer(card);
+        roles.insert(expected->Role());
+        expected->UpgradePlayer(exp + (expected->Role() == PlayerRole::Defender ? DefenderBoost : 0));
+        const PlayerStruct& after = *FindBy(stored, &PlayerStruct::uid, card.uid);
+        EXPECT_EQ(std::pair(after.level, after.xp), std::pair(expected->level, expected->xp)) << card.id.toStdString();
+    }
+    EXPECT_TRUE(roles.contains(PlayerRole::Forward));
 }
 
 TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr double SecondsAfterInput = 0.2;
 /// How long a control may take to appear before the lists are searched for it.
 constexpr int LooksBeforeBrowsing = 10;
 constexpr int DragSteps = 12;
+constexpr int SwipeSteps = 3;
 constexpr int ImageLoading = 2; // Image.Loading
 constexpr int PicturesMilliseconds = 10'000;
 
@@ -142,13 +144,33 @@ void GameDriver::Drag(const QString& from, const QString& to)
 
 void GameDriver::DragBetween(QPoint from, QPoint to)
 {
+    MoveMouse(from, to, DragSteps);
+}
+
+void GameDriver::SwipeBetween(QPoint from, QPoint to)
+{
+    MoveMouse(from, to, SwipeSteps);
+}
+
+void GameDriver::MoveMouse(QPoint from, QPoint to, int steps)
+{
     constexpr int StepMilliseconds = 16;
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= DragSteps; ++step) {
-        QTest::mouseMove(&Window(), from + (to - from) * step / DragSteps, StepMilliseconds);
+    for (int step = 1; step <= steps; ++step) {
+        QTest::mouseMove(&Window(), from + (to - from) * step / steps, StepMilliseconds);
         StepFrames(1);
     }
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::Wheel(const QString& name, int notches)
+{
+    constexpr int NotchDelta = 120;
+    const QPointF point = Controls::Centre(Reach(name));
+    const QPoint delta(0, -notches * NotchDelta);
+    QWheelEvent wheel(point, Window().mapToGlobal(point), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&Window(), &wheel);
     Wait(SecondsAfterInput);
 }
 

@@ -45,7 +45,12 @@ public:
     void DoubleTap(const QString& name);
 
     void Drag(const QString& from, const QString& to);
+
+    /// Turns an ordinary mouse wheel, which moves only up and down, over a control: towards the user when positive.
+    void Wheel(const QString& name, int notches);
     void DragBetween(QPoint from, QPoint to);
+    /// A drag that takes only a few frames, as a flick of the finger does.
+    void SwipeBetween(QPoint from, QPoint to);
 
     /// Replaces the text of a field.
     void Type(const QString& name, const QString& text);
@@ -101,6 +106,8 @@ private:
     };
 
     QQuickItem* Reach(const QString& name, int index = 0);
+    /// Presses the mouse, moves it in that many frames, and lets go.
+    void MoveMouse(QPoint from, QPoint to, int steps);
     /// The controls of that name; when there are too few of them after a while, it moves the lists on.
     QList<QQuickItem*> Seek(const QString& name, int index, int& looks);
     void StepFrames(int count);

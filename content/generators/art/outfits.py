@@ -31,11 +31,13 @@ def _folds() -> str:
     return seams + svg.path(_SLEEVE, svg.BLACK, 0.13)
 
 
-def kit(club: str, colors: list[str], keeper: bool, gilded: bool) -> str:
+def kit(club: str, colors: list[str], keeper: bool, gilded: bool, round_neck: bool = False) -> str:
     """A club's shirt. Its cut comes from the club's id, so team-mates match."""
     dice = random.Random(club)
     primary, secondary = colors
     neckline, pattern = dice.choice((_V_NECK, _ROUND_NECK)), dice.choice(_PATTERNS)
+    if round_neck:
+        neckline = _ROUND_NECK
     if keeper:
         unlike_the_team = sorted(KEEPER_COLORS, key=lambda color: -svg.distance(color, primary))
         primary, secondary, pattern = dice.choice(unlike_the_team[:3]), svg.INK, _SLEEVE

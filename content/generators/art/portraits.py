@@ -32,6 +32,17 @@ def players(people: list[dict], team_colors: dict[str, list[str]]):
         yield f"pictures/portraits/{person['key']}.svg", draw(look, kit)
 
 
+def kits(team_colors: dict[str, list[str]]):
+    """Each club's kit alone, which a footballer wears over his portrait while he plays for the user's club. Its neck
+    is round, so that it also covers the opening of a V-neck beneath."""
+    for club, colors in team_colors.items():
+        for keeper in (False, True):
+            for gilded in (False, True):
+                name = club + ("-keeper" if keeper else "") + ("-gilded" if gilded else "")
+                outfit = outfits.kit(club, colors, keeper=keeper, gilded=gilded, round_neck=True)
+                yield f"pictures/kits/{name}.svg", svg.document(100, 100, svg.place(50, 0, 1, outfit))
+
+
 def staff(offers_by_kind: dict[str, list[dict]], team_colors: dict[str, list[str]]):
     for kind, (folder, outfit) in STAFF_KINDS.items():
         for offer in (DEFAULT, *offers_by_kind.get(kind, ())):

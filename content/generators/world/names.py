@@ -20,10 +20,21 @@ class Name:
         return re.sub("[^a-z]+", "_", self.english.lower())
 
 
+def _words_run_together(pool):
+    """The entries whose Persian has fewer words than their English: "Van Dijk" written as one word."""
+    for part in ("first", "last"):
+        for english, persian in pool[part].items():
+            if len(persian.split()) < len(english.split()) or not persian.strip():
+                yield english
+
+
 class NameBook:
     """Hands out each full name once."""
 
     def __init__(self, pools):
+        for nation, pool in pools.items():
+            for english in _words_run_together(pool):
+                raise ContentError(f"names/ of {nation}: the Persian of {english} runs its words together")
         self._pools = pools
         self._taken = set()
         self._surnames = defaultdict(set)

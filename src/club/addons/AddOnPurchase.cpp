@@ -13,16 +13,21 @@ Task<> Send(AddOnPurchase purchase)
 {
     using Reply = std::tuple<ResourceCollection, std::vector<QString>, QString>;
     const auto reply = co_await Adapters::RequestAs<Reply>(purchase.uri, purchase.payload);
-    const PlayerPtr player = SquadHandler::Find(purchase.uid);
-    if (!reply || !player)
+    if (!reply)
         co_return;
 
     const auto& [wallet, list, id] = *reply;
     const AddOnKind& kind = AddOnKind::Of(purchase.type);
-    (*player).*kind.list = list;
-    DataManager_Squad::Call();
+    const PlayerPtr player = SquadHandler::Find(purchase.uid);
+    if (player) {
+        (*player).*kind.list = list;
+        DataManager_Squad::Call();
+    }
+    // The tokens are spent even if the card left the squad while the request ran.
     DataManager_Resources::Sync(wallet);
     ConfirmPaymentManager::Ins().Deactive();
+    if (!player)
+        co_return;
 
     if (const std::optional<AddOn> bought = kind.Find(id)) {
         AddOnSuccessPanel::Ins().SuccessPanel(kind, *bought);

@@ -13,11 +13,13 @@ namespace {
 Task<> BuySlot(std::int64_t uid, std::vector<QString> skills)
 {
     const auto wallet = co_await RequestToAddSkillSlotV2::RequestRes(Json::Write(std::pair{uid, skills}));
-    const PlayerPtr player = SquadHandler::Find(uid);
-    if (!wallet || !player)
+    if (!wallet)
         co_return;
-    player->skills.emplace_back("");
-    DataManager_Squad::Call();
+    if (const PlayerPtr player = SquadHandler::Find(uid)) {
+        player->skills.emplace_back("");
+        DataManager_Squad::Call();
+    }
+    // The gems are spent even if the card left the squad while the request ran.
     DataManager_Resources::Sync(*wallet);
     ConfirmPaymentManager::Ins().Deactive();
 }

@@ -80,7 +80,7 @@ QString FuseRules::WhyNot(const Squad& squad, PlayerType rarity)
     if (rarity == PlayerType::Icons)
         return "امکان ترکیب بازیکنان اسطوره وجود ندارد";
     if (Count(squad.players) < SmallestSquad)
-        return "تعداد بازیکن های ترکیب شما کمتر از حد مجاز است";
+        return "تعداد بازیکن‌های ترکیب شما کمتر از حد مجاز است";
     return {};
 }
 

@@ -28,7 +28,7 @@ QString FormationManager::FormationToPersian(FormationType formation)
     const QString name = EnumName(formation);
     if (name.isEmpty())
         throw Error("No formation has the number " + QString::number(static_cast<int>(formation)));
-    const QString variant = name.endsWith('D') ? "دفاعی" : name.endsWith('A') ? "حمله ای" : "استاندارد";
+    const QString variant = name.endsWith('D') ? "دفاعی" : name.endsWith('A') ? "حمله‌ای" : "استاندارد";
     return name.mid(2, 3) + " " + variant;
 }
 

@@ -63,7 +63,7 @@ Panel {
                     objectName: "squad-overall"
                     Layout.fillWidth: true
                     caption: "کل تیم"
-                    text: Scene.TextFormat.Grouped(Scene.SquadOverall.overallPower)
+                    text: String(Scene.SquadOverall.overallPower)
                 }
 
                 StatFigure {

@@ -105,7 +105,9 @@ void StaffDetailsManager::ShowContract()
 {
     view.card = StaffDetailsItem::Of(_kind, _offer);
     view.selectBtn = view.card.matchesLeft > 0 && !view.card.isSelected;
-    view.currentContractTxt = QString("تعداد بازی های مانده از قرارداد: <size=36>%1 بازی").arg(view.card.matchesLeft);
+    view.currentContractTxt =
+        QString("تعداد بازی‌های مانده از قرارداد: <size=36>%1 بازی")
+            .arg(view.card.matchesLeft);
 }
 
 bool StaffDetailsManager::CheckResource() const

@@ -1,5 +1,7 @@
 #include "club/player/PlayerCardController.h"
 
+#include "club/squad/SquadHandler.h"
+#include "core/data/DataManager.h"
 #include "core/players/BoosterManager.h"
 #include "core/players/PlayerOverall.h"
 #include "engine/assets/Pictures.h"
@@ -29,6 +31,7 @@ PlayerCardController PlayerCardController::Of(const Player& player, PlayerCardOp
         .boosterIcons = Map(player.boosters, GetBoosterSprite),
         .purchasedPanel = options.isPurchased,
     };
+    card.WearUsersKit(player);
     if (options.hasStaminaController)
         card.StaminaController(player);
     if (options.showSituations)
@@ -36,6 +39,21 @@ PlayerCardController PlayerCardController::Of(const Player& player, PlayerCardOp
     if (options.showMaxOverall)
         card.SetMaxOverall(player);
     return card;
+}
+
+void PlayerCardController::WearUsersKit(const Player& player)
+{
+    // A card of the squad plays for the user; the same footballer elsewhere, as an offer or an opponent, does not.
+    const PlayerPtr owned = SquadHandler::Find(player.uid);
+    if (!owned || owned->id != player.id)
+        return;
+    const Team& club = DataManager::data->team;
+    const bool isKeeper = player.role == "Goalkeeper";
+    // The portraits of exclusive and icon cards wear gilded trim.
+    const bool isGilded = !player.exclusiveIcon.isEmpty() || player.Rarity() == PlayerType::Icons;
+    const QString key = "kits/" + club.teamUniqId + (isKeeper ? "-keeper" : "") + (isGilded ? "-gilded" : "");
+    kit = Pictures::OrDefault(key, {});
+    originalTeam = club.GetLogo();
 }
 
 QString PlayerCardController::GetBoosterSprite(const QString& boosterId)

@@ -22,6 +22,9 @@ struct PlayerCardController {
     QString playerName;
     PlayerType rarity = PlayerType::Standard;
     QString icon;
+    /// The kit over the portrait of a card that plays for the user's club; empty for one that wears its club's own.
+    QString kit;
+    /// The crest of the club that he plays for.
     QString originalTeam;
     PlayerPositions playerPosition = PlayerPositions::GK;
     int playerOverall = 0;
@@ -55,6 +58,7 @@ struct PlayerCardController {
     void SetOnBenchOverall(const Player& player) { playerOverall = player.BaseOverall(); }
 
 private:
+    void WearUsersKit(const Player& player);
     void StaminaController(const Player& player);
     void Situation(const Player& player);
 };
@@ -63,6 +67,6 @@ private:
 QColor RedToGreen(int value, int worst, int best);
 
 BOOST_DESCRIBE_STRUCT(PlayerCardController, (),
-                      (playerData, uid, playerName, rarity, icon, originalTeam, playerPosition, playerOverall,
+                      (playerData, uid, playerName, rarity, icon, kit, originalTeam, playerPosition, playerOverall,
                        overallColor, hasStaminaController, staminaFill, staminaColor, injury, redCard, yellowCard,
                        boosterIcons, purchasedPanel))

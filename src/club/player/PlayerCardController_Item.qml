@@ -25,6 +25,16 @@ Item {
         size: 78 * face.unit
         key: face.card?.icon ?? ""
         sharpness: face.sharpness
+
+        // Only a card that plays for the user's club wears its kit over the portrait.
+        Loader {
+            anchors.fill: parent
+            active: Boolean(face.card?.kit)
+            sourceComponent: Picture {
+                key: face.card.kit
+                sharpness: face.sharpness
+            }
+        }
     }
 
     Art { key: face.card ? `cards/${face.card.rarity}-frame` : "" }

@@ -5,8 +5,10 @@
 /// The rules of a squad that the game and the server both apply.
 namespace SquadRules {
 
-inline const QString DuplicateMessage = "دو نسخه از یک بازیکن نمیتونن همزمان توی ترکیب باشن!";
-inline const QString LowSquadMessage = "امکان فروش بازیکن وجود ندارد.\nتعداد بازیکن های شما کمتر از حد مجاز است";
+inline const QString DuplicateMessage =
+    "دو نسخه از یک بازیکن نمی‌تونن همزمان توی ترکیب باشن!";
+inline const QString LowSquadMessage =
+    "امکان فروش بازیکن وجود ندارد.\nتعداد بازیکن‌های شما کمتر از حد مجاز است";
 inline const QString NotOwnedMessage = "این بازیکن در تیم شما نیست";
 inline const QString MaxLevelMessage = "سطح بازیکن به حداکثر رسیده است";
 

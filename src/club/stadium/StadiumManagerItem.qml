@@ -34,7 +34,7 @@ TapArea {
     }
     Chip {
         anchors { top: parent.top; right: parent.right; margins: 20 }
-        text: Scene.TextFormat.Grouped(cell.modelData.capacity)
+        text: String(cell.modelData.capacity)
         glyph: "fans"
         tint: Theme.text
     }

@@ -4,6 +4,7 @@
 #include "core/model/PlayerEnums.h"
 #include "core/model/ResourceType.h"
 #include "core/players/PlayerTypeHelper.h"
+#include "engine/base/Lists.h"
 #include "engine/reflect/EnumParser.h"
 
 BOOST_DEFINE_ENUM_CLASS(SpecialType, None, BigMatch, PenaltyMaster, Motivator, ComebackKing, GiantKiller)
@@ -53,7 +54,12 @@ struct TrainingCoachDetails : StaffDetails {
     /// A starter's extra experience for each match, by PlayerRole.
     std::vector<int> boostOverall;
 
-    int Boost(PlayerRole role) const { return boostOverall.at(static_cast<int>(role)); }
+    /// A role that the offer lists no boost for gets none.
+    int Boost(PlayerRole role) const
+    {
+        const int index = static_cast<int>(role);
+        return HasIndex(boostOverall, index) ? boostOverall[index] : 0;
+    }
 };
 
 struct DoctorDetails : StaffDetails {

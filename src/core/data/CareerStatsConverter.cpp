@@ -48,12 +48,24 @@ UserCareerStats CareerStatsConverter::Convert(const GameplayStruct& gameplay)
         AdjustRounding(field, entries, gameplay.*total);
     }
 
-    // Awards were counted under league names only, so a cup finds none.
     for (Entry& entry : entries) {
-        entry.TopScorerAwards = GetTrophyCount(gameplay.bestScorer, LeagueKey, entry.CompetitionId);
-        entry.TopAssistAwards = GetTrophyCount(gameplay.bestAssist, LeagueKey, entry.CompetitionId);
+        entry.TopScorerAwards = CountAwards(gameplay.bestScorer, entry);
+        entry.TopAssistAwards = CountAwards(gameplay.bestAssist, entry);
     }
     return {.Entries = entries};
+}
+
+int CareerStatsConverter::CountAwards(const Trophies& awards, const CompetitionStatEntry& entry)
+{
+    if (entry.Type != CompetitionType::Knockout)
+        return GetTrophyCount(awards, LeagueKey, entry.CompetitionId);
+    // Cup awards were counted under the league that plays the cup, and two leagues may share one.
+    int count = 0;
+    for (const LeagueType league : EnumValues<LeagueType>()) {
+        if (EnumName(GetCupForLeague(league)) == entry.CompetitionId)
+            count += GetTrophyCount(awards, KnockoutKey, EnumName(league));
+    }
+    return count;
 }
 
 int CareerStatsConverter::GetTrophyCount(const Trophies& dict, const QString& key, const QString& fieldName)

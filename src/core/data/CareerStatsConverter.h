@@ -14,6 +14,9 @@ public:
     /// The counter of the league named `fieldName` under a mode's name; 0 when there is none.
     static int GetTrophyCount(const Trophies& dict, const QString& key, const QString& fieldName);
 
+    /// A line's awards: a league's under its own name, a cup's under the leagues that play it.
+    static int CountAwards(const Trophies& awards, const CompetitionStatEntry& entry);
+
     static CupType GetCupForLeague(LeagueType leagueType);
 
     /// Makes a counter add up to the total, taking from or giving to the lines with the most titles first.

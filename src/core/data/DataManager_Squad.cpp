@@ -12,7 +12,8 @@ bool DataManager_Squad::IsMaxPlayer()
 bool DataManager_Squad::CheckRoom()
 {
     if (IsMaxPlayer())
-        Hooks::OnErrorToast.Raise("تعداد بازیکن های ترکیب شما به حداکثر تعداد رسیده است.");
+        Hooks::OnErrorToast.Raise(
+            "تعداد بازیکن‌های ترکیب شما به حداکثر تعداد رسیده است.");
     return !IsMaxPlayer();
 }
 

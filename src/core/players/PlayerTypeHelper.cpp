@@ -12,8 +12,8 @@ struct RarityLook {
 
 /// In the order of PlayerType.
 constexpr RarityLook Looks[] = {
-    {"استاندارد", "#B0B0B0"}, {"اختصاصی", "#29A645"},   {"ویژه", "#007AFF"},
-    {"حماسی", "#DF00FF"},     {"افسانه ای", "#FFD600"}, {"اسطوره", "#A99257"},
+    {"استاندارد", "#B0B0B0"},           {"اختصاصی", "#29A645"}, {"ویژه", "#007AFF"}, {"حماسی", "#DF00FF"},
+    {"افسانه‌ای", "#FFD600"}, {"اسطوره", "#A99257"},
 };
 
 const RarityLook& LookOf(const QString& cardType)

@@ -8,20 +8,29 @@ struct Countdown::Count {
     OnTick onTick;
     OnDone onDone;
     double shown = 0;
+    bool hasTicked = false;
     bool isOver = false;
 
     double ExactSecondsLeft() const { return Utilities::TimeSpendReverse(end).TotalSeconds(); }
-    double SecondsLeft() const { return std::max(0.0, std::ceil(ExactSecondsLeft())); }
+    /// A second is taken off before it is shown, as each second's tick falls at its start.
+    double SecondsLeft() const { return std::max(0.0, std::ceil(ExactSecondsLeft() - 1)); }
+    bool IsDue() const { return ExactSecondsLeft() <= 0; }
+    bool HasNews() const { return SecondsLeft() != shown || IsDue(); }
 
-    /// The real time at which the shown seconds go down next, unless the game clock is set anew first.
-    double NextChange() const { return FrameLoop::RealTime() + ExactSecondsLeft() - (shown - 1); }
+    /// The real time at which the shown seconds go down next, or the end comes after the last of them, unless the
+    /// game clock is set anew first.
+    double NextChange() const { return FrameLoop::RealTime() + ExactSecondsLeft() - shown; }
 
     void Tick()
     {
-        shown = SecondsLeft();
-        if (onTick)
-            onTick(shown);
-        if (isOver || shown > 0)
+        const double left = SecondsLeft();
+        if (left != shown || !hasTicked) {
+            shown = left;
+            hasTicked = true;
+            if (onTick)
+                onTick(shown);
+        }
+        if (isOver || !IsDue())
             return;
         isOver = true;
         if (onDone)
@@ -59,7 +68,7 @@ bool Countdown::IsRunning() const
 Task<> Countdown::Follow(std::shared_ptr<Count> count)
 {
     while (!count->isOver) {
-        co_await WaitUntil([count] { return count->SecondsLeft() != count->shown; }, count->NextChange());
+        co_await WaitUntil([count] { return count->HasNews(); }, count->NextChange());
         if (!count->isOver)
             count->Tick();
     }

@@ -14,8 +14,9 @@ public:
 
     ~Countdown() { Stop(); }
 
-    /// Replaces the running count. `onTick` gets the seconds left, rounded up: at once, and whenever they change.
-    /// `onDone` follows the tick of 0, which for a moment that has passed is the first. Either may be empty.
+    /// Replaces the running count. `onTick` gets the seconds left after the current second is taken off, rounded up,
+    /// so 306 seconds ahead first read 305: at once, and whenever they change. `onDone` comes when the moment is
+    /// reached, a second after the tick of 0, and at once for a moment that has passed. Either may be empty.
     void Start(DateTime end, OnTick onTick, OnDone onDone = {});
     void Start(std::int64_t endTicks, OnTick onTick, OnDone onDone = {});
 

@@ -10,19 +10,31 @@ TapArea {
     // Shows a plus, and lets the counter be tapped.
     property bool buyable: false
 
+    // Pops up each gain. A counter that only tells what can be spent leaves it to the header.
+    property bool showsGains: true
+
     readonly property var shown: Scene.ResourceManager[type]
     readonly property int gains: shown.gains
-    property bool isLive: false
+    // The gains already seen, and of which resource: another type brings its own count, which is no new gain.
+    property int seenGains: 0
+    property string seenType
 
     objectName: "buy-" + type
     implicitWidth: row.implicitWidth + Theme.space
     implicitHeight: Theme.touch
     enabled: buyable
-    Component.onCompleted: isLive = true
+    Component.onCompleted: {
+        seenType = type;
+        seenGains = gains;
+    }
     onGainsChanged: {
-        if (isLive)
+        const isNew = seenType === type && gains > seenGains;
+        seenType = type;
+        seenGains = gains;
+        if (isNew && showsGains)
             popUp.restart();
     }
+    onTypeChanged: popUp.stop()
 
     Rectangle {
         anchors.fill: parent

@@ -99,7 +99,8 @@ bool PackBuyManager::CheckStock(const Pack& pack)
 {
     const bool hasOpenings = !pack.quantity.isLimited || DataManager_Pack::CheckItemLeft(pack.id);
     return Check(hasOpenings, "شانس باز کردن این پک به اتمام رسیده است") &&
-           Check(!PackCatalogue::IsSoldOut(pack), "تمامی بازیکنان این پک را دریافت کرده اید");
+           Check(!PackCatalogue::IsSoldOut(pack),
+                 "تمامی بازیکنان این پک را دریافت کرده‌اید");
 }
 
 Task<> PackBuyManager::BuyPack(Pack pack, PackPriceType priceType)
@@ -113,8 +114,10 @@ Task<> PackBuyManager::BuyPack(Pack pack, PackPriceType priceType)
     const int price = pack.GetPackPriceInt(priceType);
     if (!DataManager_Resources::CheckingGemLocal(price))
         co_return;
-    const QString desc = QString("آیا از باز کردن <b>%1</b> به قیمت <b>%2</b> کوین مطئن هستید؟")
-                             .arg(Markup::Escape(pack.cardName), QString::number(price));
+    const QString desc =
+        price == 0 ? QString("آیا از باز کردن رایگان <b>%1</b> مطمئن هستید؟").arg(Markup::Escape(pack.cardName))
+                   : QString("آیا از باز کردن <b>%1</b> به قیمت <b>%2</b> کوین مطئن هستید؟")
+                         .arg(Markup::Escape(pack.cardName), QString::number(price));
     ConfirmPaymentManager::Ins().Ask(desc, price, ResourceType::Gem,
                                      std::bind_front(OpenIfAffordable, pack, priceType));
 }

@@ -25,10 +25,13 @@ void PackOpenWatchAdsService::Initialize()
 {
     const PackTimerStruct& state = DataManager::data->timers.pack;
     view.watched = state.watched;
-    _timer.Start(state.time, [this](double seconds) {
-        view.timerText = seconds > 0 ? Utilities::ConvertTimeToDay_Semi(seconds) : QString();
+    const auto show = [this](const QString& text) {
+        view.timerText = text;
         OnActiveTimer.Raise();
-    });
+    };
+    _timer.Start(
+        state.time, [show](double seconds) { show(Utilities::ConvertTimeToDay_Semi(seconds)); },
+        [show] { show(QString()); });
 }
 
 bool PackOpenWatchAdsService::CheckTime(const Pack& pack) const

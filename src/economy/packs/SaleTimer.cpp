@@ -6,7 +6,8 @@ SaleTimer::SaleTimer(std::int64_t startDate, std::int64_t expireDate, std::funct
 {
     const bool onStart = Utilities::GetCurTime().ticks < startDate;
     const QString prefix = onStart ? "شروع در:  " : "پایان در:  ";
-    _timer.Start(onStart ? startDate : expireDate, [prefix, show](double seconds) {
-        show(seconds > 0 ? prefix + Utilities::ConvertTimeToDay_Semi(seconds) : QString());
-    });
+    _timer.Start(
+        onStart ? startDate : expireDate,
+        [prefix, show](double seconds) { show(prefix + Utilities::ConvertTimeToDay_Semi(seconds)); },
+        [show] { show(QString()); });
 }

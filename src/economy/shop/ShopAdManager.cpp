@@ -23,12 +23,15 @@ void ShopAdManager::Initialize()
     view.rewardAmount = ShopRules::FreeReward(view.rewardType).value_or(0);
     _onFreeTokenReady.Raise(false);
     _timer.Start(DataManager_GameTimers::ShopRewardTime(view.rewardType),
-                 std::bind_front(&ShopAdManager::Handler, this), [this] { _onFreeTokenReady.Raise(true); });
+                 std::bind_front(&ShopAdManager::Handler, this), [this] {
+                     view.timerText = "";
+                     _onFreeTokenReady.Raise(true);
+                 });
 }
 
 void ShopAdManager::Handler(double secondsLeft)
 {
-    view.timerText = secondsLeft > 0 ? Utilities::ConvertTimeToDay_Semi(secondsLeft) : QString();
+    view.timerText = Utilities::ConvertTimeToDay_Semi(secondsLeft);
 }
 
 Task<> ShopAdManager::Claim()

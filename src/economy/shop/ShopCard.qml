@@ -63,7 +63,7 @@ TapArea {
 
         Label {
             Layout.fillWidth: true
-            text: Scene.TextFormat.Grouped(card.amount) + " " + card.about[0]
+            text: String(card.amount) + " " + card.about[0]
             size: card.isTall ? 36 : 26
             bold: true
             fit: true

@@ -35,7 +35,8 @@ void ShopManagerExtras::Buy()
     StarterAnalyticsLogger::LogShopUpgradeSquadSizeClick(made + 1);
     const auto price = ShopRules::SquadPlacesPrice(made);
     if (!price) {
-        LocalNotificationManager::Ins().Error("شما همه ظرفیت های موجود را خریداری کرده اید");
+        LocalNotificationManager::Ins().Error(
+            "شما همه ظرفیت‌های موجود را خریداری کرده‌اید");
     } else if (DataManager_Resources::CheckingCoin(*price)) {
         ConfirmPaymentManager::Ins().Ask("آیا مایل به افزایش فضای ترکیب ذخیره هستی؟", *price, ResourceType::Coin,
                                          [this] { return Purchase(); });

@@ -18,11 +18,34 @@ bool IsDecimalPoint(const QString& text, qsizetype at)
     return text[at] == u'.' && at > 0 && at + 1 < text.size() && text[at - 1].isDigit() && text[at + 1].isDigit();
 }
 
+/// "12500" as "12,500", the way the balance counters write it.
+QString WithThousands(QString digits)
+{
+    constexpr int GroupSize = 3;
+    for (qsizetype at = digits.size() - GroupSize; at > 0; at -= GroupSize)
+        digits.insert(at, u',');
+    return digits;
+}
+
+/// Groups every count of four digits or more. A run of digits that belongs to something else stays as it is: a date,
+/// a time, a decimal, a code, a number already grouped, or one with a leading zero such as a phone number.
+QString GroupThousands(const QString& text)
+{
+    static const QRegularExpression count(R"((?<![\w/:.,]|\d-)[1-9]\d{3,}(?![\w/:,]|\.\d|-\d))");
+    QString grouped;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : count.globalMatch(text)) {
+        grouped += text.mid(done, match.capturedStart() - done) + WithThousands(match.captured());
+        done = match.capturedEnd();
+    }
+    return grouped + text.mid(done);
+}
+
 /// Each line is a paragraph of its own, so each needs the mark that sets its direction.
 QString Readable(const QString& text)
 {
     static const QRegularExpression signedNumber(R"((?<![\w%])([+\-−]\d+(?:[.,]\d+)*%?))");
-    QString isolated = QString(text).replace(signedNumber, LeftToRightIsolate + QString("\\1") + PopIsolate);
+    QString isolated = GroupThousands(text).replace(signedNumber, LeftToRightIsolate + QString("\\1") + PopIsolate);
     return Markup::ToPersianDigits(isolated).replace('\n', QString('\n') + RightToLeftMark);
 }
 

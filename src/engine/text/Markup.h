@@ -10,7 +10,8 @@ QString Escape(const QString& text);
 
 QString Colored(const QString& text, const QString& color);
 
-/// The text as a label shows it: right to left, with Persian digits, and signed numbers kept whole.
+/// The text as a label shows it: right to left, with Persian digits, counts grouped by thousands, and signed numbers
+/// kept whole.
 QString ToPersian(const QString& text);
 
 /// Only the digits of `ToPersian`, for texts that run left to right.

@@ -51,7 +51,7 @@ QString CampaignClaim::Obstacle(const CampaignDto& campaign, Campaign progress, 
     if (isVip && !progress.IsVip(now))
         return "برای دریافت جایزه‌های ویژه، اشتراک ویژه شما باید فعال باشد";
     if (RewardIn(campaign)->Type() == RewardType::Player && isSquadFull)
-        return "تعداد بازیکن های ترکیب شما به حداکثر تعداد رسیده است.";
+        return "تعداد بازیکن‌های ترکیب شما به حداکثر تعداد رسیده است.";
     if (campaign.OpeningOfStep(rewardIndex) > now)
         return "ماموریت شروع نشده است";
     if (record.progression <= rewardIndex)

@@ -1,8 +1,24 @@
 #include "events/codes/PromoCodeManager.h"
 
+#include "economy/shop/ShopMenuManager.h"
 #include "events/rewards/RewardApplication.h"
 #include "net/requests/Requests.h"
 #include "shell/notices/LocalNotificationManager.h"
+
+PromoCodeManager::PromoCodeManager()
+{
+    Listen(ShopMenuManager::OnSwitch, &PromoCodeManager::ClearWhenOpened);
+    Listen(CanvasManager::OnCanvasShown, [this](CanvasType type) {
+        if (const ShopMenuManager* tabs = ShopMenuManager::Find(); tabs && type == CanvasType::Shop)
+            ClearWhenOpened(tabs->view.current);
+    });
+}
+
+void PromoCodeManager::ClearWhenOpened(ShopMenuType tab)
+{
+    if (tab == ShopMenuType::PromoCode)
+        view.input.clear();
+}
 
 Task<> PromoCodeManager::Submit()
 {

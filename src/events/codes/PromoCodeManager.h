@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shop/ShopRules.h"
 #include "engine/scene/SceneSingleton.h"
 #include "events/codes/SubmissionSpacing.h"
 
@@ -10,9 +11,14 @@ public:
         QString input;
     } view;
 
+    PromoCodeManager();
+
     Task<> Submit();
 
 private:
+    /// The field starts empty each time the tab opens.
+    void ClearWhenOpened(ShopMenuType tab);
+
     SubmissionSpacing _spacing;
 };
 

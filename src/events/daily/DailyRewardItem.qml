@@ -40,7 +40,7 @@ Panel {
     Label {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         anchors.bottomMargin: day.isGrand ? Theme.margin : Theme.gap
-        text: Scene.TextFormat.Grouped(day.modelData.count)
+        text: String(day.modelData.count)
         size: day.isGrand ? Theme.hero : Theme.title
         bold: true
         color: day.modelData.checkObject ? Theme.quiet : Theme.gold

@@ -101,7 +101,7 @@ TapArea {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Scene.TextFormat.Grouped(row.modelData.reward)
+                    text: String(row.modelData.reward)
                     size: Theme.strong
                     bold: true
                 }

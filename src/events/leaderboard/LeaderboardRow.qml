@@ -30,7 +30,7 @@ ManagerRow {
     Label {
         objectName: "score"
         Layout.preferredWidth: 70
-        text: Scene.TextFormat.Grouped(row.modelData.score)
+        text: String(row.modelData.score)
         size: 28
         bold: true
         fit: true

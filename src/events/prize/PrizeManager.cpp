@@ -27,6 +27,7 @@ void PrizeManager::Initialize()
         return;
     _draw = draw->activePrizeButton ? draw : std::nullopt;
     view = {.headerButton = draw->activePrizeButton,
+            .alert = false,
             .title = draw->title,
             .desc = draw->desc,
             .image = draw->activeWinner ? "" : draw->imageUrl,
@@ -35,6 +36,15 @@ void PrizeManager::Initialize()
             .winners = Map(draw->winners, [](const PrizeModel_Winners& winner) {
                 return PrizeWinners{winner, TeamLogoHolder::GetTeamLogo(winner.teamId)};
             })};
+    view.alert = Codes() != nullptr;
+}
+
+const std::vector<QString>* PrizeManager::Codes() const
+{
+    if (!_draw || !_draw->activeCodes || !DataManager::serverData || !DataManager::serverData->prize)
+        return nullptr;
+    const std::vector<QString>* codes = DataManager::serverData->prize->codes.TryGetValue(_draw->id);
+    return codes && !codes->empty() ? codes : nullptr;
 }
 
 void PrizeManager::ShowCodes()

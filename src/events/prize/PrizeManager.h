@@ -12,8 +12,10 @@ struct PrizeWinners : PrizeModel_Winners {
 class PrizeManager : public SceneSingleton<PrizeManager> {
 public:
     struct View {
-        /// A draw is on: the way in can be used, and shows its badge.
+        /// A draw is on: the way in can be used.
         bool headerButton = false;
+        /// The way in wears a red dot: the user has codes in the draw to look at.
+        bool alert = false;
         QString title;
         QString desc;
         /// An address.
@@ -34,11 +36,14 @@ public:
 
 private:
     void Initialize();
+    /// The user's codes in the draw, when they may be shown.
+    const std::vector<QString>* Codes() const;
 
     std::optional<PrizeModel> _draw;
 };
 
 BOOST_DESCRIBE_STRUCT(PrizeWinners, (PrizeModel_Winners), (image))
 BOOST_DESCRIBE_STRUCT(PrizeManager::View, (),
-                      (headerButton, title, desc, image, socialButton, codesPanel, prizes, winnersPanel, winners))
+                      (headerButton, alert, title, desc, image, socialButton, codesPanel, prizes, winnersPanel,
+                       winners))
 BOOST_DESCRIBE_STRUCT(PrizeManager, (), (ShowCodes, HideCodes, CopyCode, OpenSocial))

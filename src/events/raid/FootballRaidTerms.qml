@@ -35,7 +35,7 @@ ColumnLayout {
                 size: 38
             }
             Label {
-                text: Scene.TextFormat.Grouped(terms.card.totalReward)
+                text: String(terms.card.totalReward)
                 size: 28
                 bold: true
                 color: Theme.gold

@@ -21,7 +21,7 @@ Grid {
             return reward?.amount ?? "";
         const count = Number(reward.amount);
         if (look === "Resource")
-            return Scene.TextFormat.Grouped(count);
+            return String(count);
         if (count > 1)
             return `انتخاب از ${count}`;
         return look === "Player" ? reward.playerCardController.playerName : reward.staff.staffName;

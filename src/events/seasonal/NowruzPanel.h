@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
+#include "engine/time/DateTime.h"
 
 /// The New Year on the home screen: decorations, and a banner that gives away a code to whoever keeps tapping it.
+/// The configuration switches them on, and they show only in the New Year's season.
 class NowruzPanel : public SceneSingleton<NowruzPanel> {
 public:
     struct View {
@@ -14,6 +16,8 @@ public:
     } view;
 
     NowruzPanel();
+
+    static bool IsInSeason(DateTime moment);
 
     void ShowCode();
 

@@ -110,10 +110,9 @@ void AbstractAnalyzeController::InitializeTimer(const AnalyzeData& data)
                          [this, data] { DisplayAnalyzedData(data); });
 }
 
-/// Shows whole seconds only, so the one that has begun is not counted.
 void AbstractAnalyzeController::AnalyzeTimerHandler(double secondsLeft)
 {
-    _analyzeTimer = std::max(secondsLeft - 1, 0.0);
+    _analyzeTimer = secondsLeft;
     view.stage = AnalyzeStage::Running;
     view.timerTxt = "در حال آنالیز: " + Utilities::ConvertTimeToDay_Semi(_analyzeTimer);
     view.fill = static_cast<float>(1 - _analyzeTimer / std::max(AnalyzePrices::DurationSeconds(), 1.0));

@@ -132,7 +132,9 @@ void MatchSimulatorVisual::EndMatchEarly()
         return;
     StopSimulation();
     WriteScore(StandingScore());
+    const CompactMatchData beforeSkip = *match;
     MatchSimulatorEngine().Simulate(*comp, *match, MatchMinute(), false);
+    stats.AddSettled(beforeSkip, *match);
     score = {match->HomeGoal, match->AwayGoal};
     scoreBeforeShootout.reset();
     isEarlyFinish = true;

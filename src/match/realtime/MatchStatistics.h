@@ -1,5 +1,7 @@
 #pragma once
 
+struct CompactMatchData;
+
 /// What one side has done in a live match.
 struct SideStatistics {
     int shots = 0;
@@ -26,4 +28,8 @@ struct MatchStatistics {
 
     float PossessionPercentage(bool isHome) const;
     float PassCompletionPercentage(bool isHome) const;
+
+    /// Adds what a headless engine settled between the two states of a match: each goal as a shot on target, and
+    /// the cards it gave.
+    void AddSettled(const CompactMatchData& before, const CompactMatchData& after);
 };

@@ -41,11 +41,16 @@ CompetitionTeamShell ComputerShell(const TeamData& club, bool isNation)
             .CachedPlayers = FastTeamGenerator::GenerateTeam(club.name_en, club.formationOverall, formation, isNation)};
 }
 
+/// The club, or nation, that the user plays as.
+QString UserTeam(bool isNation = false)
+{
+    return isNation ? NationalTeamSelector::TeamId() : DataManager::data->team.teamUniqId;
+}
+
 /// The user's shell and those of the rivals.
 TeamShells Field(const Clubs& rivals, bool areNations = false)
 {
-    const QString userTeam = areNations ? NationalTeamSelector::TeamId() : DataManager::data->team.teamUniqId;
-    TeamShells shells{std::make_shared<CompetitionTeamShell>(UserShell(userTeam))};
+    TeamShells shells{std::make_shared<CompetitionTeamShell>(UserShell(UserTeam(areNations)))};
     for (const TeamData& rival : rivals)
         shells.push_back(std::make_shared<CompetitionTeamShell>(ComputerShell(rival, areNations)));
     return shells;
@@ -55,17 +60,16 @@ TeamShells Field(const Clubs& rivals, bool areNations = false)
 
 TeamShells SeasonTeams::GenerateTeamShells(LeagueType league)
 {
-    return Field(SeasonClubs::LeagueRivals(league));
+    return Field(SeasonClubs::LeagueRivals(league, UserTeam()));
 }
 
 TeamShells SeasonTeams::GenerateCupTeamShells(LeagueType selectedLeague, int targetSize)
 {
-    return Field(SeasonClubs::CupRivals(selectedLeague, targetSize));
+    return Field(SeasonClubs::CupRivals(selectedLeague, targetSize, UserTeam()));
 }
 
 TeamShells SeasonTeams::GenerateTournamentTeams(int maxTeams, TournamentType tournament)
 {
     const bool isWorldCup = tournament == TournamentType::FIFA_WorldCup;
-    const QString userNation = isWorldCup ? NationalTeamSelector::TeamId() : QString();
-    return Field(SeasonClubs::TournamentRivals(tournament, maxTeams, userNation), isWorldCup);
+    return Field(SeasonClubs::TournamentRivals(tournament, maxTeams, UserTeam(isWorldCup)), isWorldCup);
 }

@@ -7,7 +7,7 @@
 /// competitions has a formation and players of its own in each.
 namespace SeasonTeams {
 
-/// The league's clubs, of which the last makes room for the user.
+/// The league's clubs, where the user takes the place of their own club if it is listed, or else of the last.
 TeamShells GenerateTeamShells(LeagueType league);
 
 /// The league's first clubs, and those of other leagues when it has too few.

@@ -20,7 +20,7 @@ constexpr LeagueNames Leagues[] = {
     {"بوندسلیگا آلمان", CupType::Germany_DFBPokal},
     {"لیگ یک فرانسه", CupType::France_CoupeDeFrance},
     {"لیگ آزادگان", std::nullopt},
-    {"لیگ حرفه ای عربستان", CupType::Saudi_KingsCup},
+    {"لیگ حرفه‌ای عربستان", CupType::Saudi_KingsCup},
     {"لیگ ستارگان", CupType::StarsCup},
     {"لیگ پرتغال", CupType::Portugal_TacaDePortugal},
 };

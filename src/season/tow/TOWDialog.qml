@@ -41,13 +41,6 @@ Dialog {
                     fit: true
                     align: Label.Center
                 }
-                Label {
-                    width: parent.width
-                    text: Scene.TOWPanel.teamId
-                    latin: true
-                    color: Theme.quiet
-                    align: Label.Center
-                }
             }
         }
         ColumnLayout {

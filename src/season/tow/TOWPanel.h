@@ -9,7 +9,6 @@ public:
     struct View {
         bool panel = false;
         QString logo;
-        QString teamId;
         QString teamName;
         QString endLabel;
         QString description;
@@ -26,5 +25,5 @@ private:
     Countdown _countdown;
 };
 
-BOOST_DESCRIBE_STRUCT(TOWPanel::View, (), (panel, logo, teamId, teamName, endLabel, description))
+BOOST_DESCRIBE_STRUCT(TOWPanel::View, (), (panel, logo, teamName, endLabel, description))
 BOOST_DESCRIBE_STRUCT(TOWPanel, (), (Active))

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr qsizetype LongestFixtureId = 300;
+constexpr char OwnLike[] = "نمی‌توانید پروفایل خودتان را لایک کنید";
 
 void Prepare(Call& call)
 {
@@ -81,6 +82,7 @@ QString SendProfile(Call& call)
 QString ToggleLike(Call& call)
 {
     const Account& account = ViewedAccount(call);
+    Require(account.id != call.Caller().id, OwnLike);
     const bool wasLiked = CallerLikes(call, account);
     call.store.Execute(wasLiked ? "DELETE FROM likes WHERE account_id = ? AND viewer_id = ?"
                                 : "INSERT INTO likes VALUES (?, ?)",

@@ -30,6 +30,7 @@ void MoveToDevice(Call& call, Account& account, const QString& deviceId)
     const QString formerId = std::exchange(account.deviceId, deviceId);
     call.store.SetDevice(account.id, deviceId);
     ForEachField<GetUserAccountResponseV3>([&](auto area) { SetOwner(account.Record().*area.pointer, deviceId); });
+    account.user->lastDeviceId = formerId;
 
     // A fixture's id is made of its teams' ids.
     account.gameTimers->analysedMatch.replace(formerId, deviceId);

@@ -126,7 +126,11 @@ QString SendAccount(Call& call)
     if (!call.IsRegistered())
         return Json::Write(Newcomer(call));
     call.handlers.OnAccountRead.Raise(call, call.Caller());
-    return Json::Write(call.Caller().Record());
+    // The former device's id would log in as whatever that device registers next: it stays on the server.
+    GetUserAccountResponseV3 record = call.Caller().Record();
+    if (record.user)
+        record.user->lastDeviceId.clear();
+    return Json::Write(record);
 }
 
 QString Register(Call& call)

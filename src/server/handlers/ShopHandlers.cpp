@@ -56,7 +56,9 @@ QString BuySquadPlaces(Call& call)
     Account& account = call.Caller();
     SquadCollection& squad = *account.squad;
     const auto price = ShopRules::SquadPlacesPrice(squad.incFormTotalPurchase);
-    Wallet::Charge(account, ResourceType::Coin, Required(price, "شما همه ظرفیت های موجود را خریداری کرده اید"));
+    Wallet::Charge(
+        account, ResourceType::Coin,
+        Required(price, "شما همه ظرفیت‌های موجود را خریداری کرده‌اید"));
     squad.maxPlayer += GameValues::Get().incFormPerPurchase;
     ++squad.incFormTotalPurchase;
     return Json::Write(std::tuple(*account.res, squad.maxPlayer, squad.incFormTotalPurchase));

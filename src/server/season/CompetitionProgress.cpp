@@ -77,13 +77,13 @@ std::vector<QString> SortedNames(const SeasonClubs::Clubs& clubs)
 std::vector<std::vector<QString>> AdmittedRivals(const Competition& sent, const QString& userTeamId)
 {
     if (const auto* league = dynamic_cast<const LeagueCompetition*>(&sent))
-        return {SortedNames(SeasonClubs::LeagueRivals(league->LeagueType))};
+        return {SortedNames(SeasonClubs::LeagueRivals(league->LeagueType, userTeamId))};
     if (const auto* cup = dynamic_cast<const KnockoutCompetition*>(&sent)) {
         // Two leagues may share a cup, and each fills it with clubs of its own.
         std::vector<std::vector<QString>> fields;
         for (const LeagueType league : CompetitionListProvider::GetPlayableLeagues()) {
             if (CompetitionEntryRules::GetCupForLeague(league) == cup->CupType)
-                fields.push_back(SortedNames(SeasonClubs::CupRivals(league, FormatOf(sent).BracketSize)));
+                fields.push_back(SortedNames(SeasonClubs::CupRivals(league, FormatOf(sent).BracketSize, userTeamId)));
         }
         return fields;
     }

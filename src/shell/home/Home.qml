@@ -83,7 +83,7 @@ Item {
                 picture: "art/gift"
                 tint: enabled ? Theme.rose : Theme.edge
                 enabled: Scene.PrizeManager.headerButton
-                alert: enabled
+                alert: Scene.PrizeManager.alert
                 note: enabled ? "" : "به‌زودی"
             }
             NowruzBanner {

@@ -7,6 +7,9 @@ void CanvasManager::SwitchCanvas(CanvasType type)
         OnCanvasShown.Raise(type);
         return;
     }
+    // Rather than leave the window blank, with no header and no way back.
+    if (!HasScreen(type))
+        return;
 
     UpdateFrame(type);
     if (const auto last = view.current) {

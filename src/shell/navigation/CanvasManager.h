@@ -5,7 +5,7 @@
 
 #include <optional>
 
-/// Decides which main screen shows. Routes.qml says which view each screen is.
+/// Decides which main screen shows. Routes.qml says which view each screen is; a type without a screen is ignored.
 class CanvasManager : public SceneSingleton<CanvasManager> {
 public:
     /// Which optional counters the header shows: training tokens, analysis tokens, energy.

@@ -6,6 +6,7 @@ Dialog {
     id: dialog
 
     readonly property var payment: Scene.ConfirmPaymentManager
+    readonly property bool isFree: payment.price === 0
 
     title: "تایید پرداخت"
     onDismissed: payment.Cancel()
@@ -25,10 +26,20 @@ Dialog {
         Amount {
             objectName: "price"
             anchors.centerIn: parent
+            visible: !dialog.isFree
             type: dialog.payment.priceType
             value: dialog.payment.price
             size: Theme.hero
             color: Theme.gold
+        }
+        Label {
+            objectName: "free"
+            anchors.centerIn: parent
+            visible: dialog.isFree
+            text: "رایگان"
+            size: Theme.hero
+            bold: true
+            color: Theme.lime
         }
     }
     Row {
@@ -36,7 +47,7 @@ Dialog {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: -Theme.gap
         Layout.bottomMargin: -Theme.gap
-        visible: dialog.payment.priceType !== "Energy"
+        visible: dialog.payment.priceType !== "Energy" && !dialog.isFree
         spacing: Theme.gap
 
         Label {
@@ -44,7 +55,10 @@ Dialog {
             text: "موجودی شما:"
             color: Theme.quiet
         }
-        ResourceCounter { type: dialog.payment.priceType }
+        ResourceCounter {
+            type: dialog.payment.priceType
+            showsGains: false
+        }
     }
     RowLayout {
         spacing: Theme.space

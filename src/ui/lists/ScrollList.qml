@@ -15,6 +15,7 @@ ListView {
     currentIndex: -1
 
     ScrollThumb { view: list }
+    SidewaysWheel { view: list }
 
     // After the layout has given the list its size.
     Timer {

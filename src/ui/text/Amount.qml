@@ -23,7 +23,7 @@ Row {
         id: number
 
         anchors.verticalCenter: parent.verticalCenter
-        text: Scene.TextFormat.Grouped(amount.value)
+        text: String(amount.value)
         size: Theme.strong
         bold: true
     }

@@ -120,6 +120,8 @@ TEST(MatchRules, KitsClashNeitherWithEachOtherNorWithTheGrass)
     EXPECT_EQ(kits({green, yellow}, {red}), std::pair(yellow, red));
     EXPECT_EQ(kits({red}, {maroon, green}), std::pair(red, white));
     EXPECT_EQ(kits({}, {white}), std::pair(white, QString("#1747b5")));
+    // Both greens are too near the grass, and both clubs' second colour is white.
+    EXPECT_EQ(kits({"#12934a", white}, {"#0b5d36", white}), std::pair(white, QString("#1747b5")));
 }
 
 TEST(MatchRules, ACrowdOfBadgesOpensOutAroundTheCarrier)

@@ -46,9 +46,10 @@ Task<> FoulSystem::BookAsync(MatchVisualPlayer* player)
     if (++player->yellowCards < 2)
         co_return;
 
+    // Counted before the walk off, which a skip may cut short while he already wears the red card.
     events.Card(player, true);
-    co_await SendOffPlayerAsync(player);
     events.RecordCard(isHome, true, player);
+    co_await SendOffPlayerAsync(player);
 }
 
 Task<> FoulSystem::SendOffPlayerAsync(MatchVisualPlayer* player)

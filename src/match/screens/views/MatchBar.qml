@@ -45,6 +45,7 @@ Rectangle {
         Label {
             id: name
 
+            objectName: "teamName"
             anchors.left: crest.right
             anchors.right: score.left
             anchors.leftMargin: Theme.gap

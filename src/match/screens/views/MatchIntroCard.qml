@@ -32,6 +32,7 @@ Panel {
             size: 190
         }
         Label {
+            objectName: "teamName"
             width: side.width
             text: side.team.name
             size: 34
@@ -75,11 +76,13 @@ Panel {
         key: Scene.MatchSimulateIntro.leagueIcon
     }
     Side {
+        objectName: "introHome"
         x: card.width - width - 40 + 120 * (1 - card.arrival)
         team: Scene.MatchSimulateIntro.homeTeam
         power: Scene.MatchSimulateIntro.homePower
     }
     Side {
+        objectName: "introAway"
         x: 40 - 120 * (1 - card.arrival)
         team: Scene.MatchSimulateIntro.awayTeam
         power: Scene.MatchSimulateIntro.awayPower

@@ -20,6 +20,7 @@ Item {
 
         Picture { key: side.team.icon; size: 128 }
         Label {
+            objectName: "teamName"
             anchors.verticalCenter: parent.verticalCenter
             width: 230
             text: side.team.name
