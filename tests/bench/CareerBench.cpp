@@ -1,18 +1,32 @@
 #include "bench/Budget.h"
+#include "bench/CareerProcesses.h"
 #include "core/config/GameValues.h"
 #include "engine/base/Lists.h"
+#include "season/career/CompetitionListProvider.h"
+#include "season/reference/TeamDataHolder.h"
+#include "support/SampleWorld.h"
 #include "support/SimulatedCareer.h"
 
 #include <QTextStream>
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <span>
 
 namespace {
 
 /// `VELQUARIN_CAREERS` plays more.
 constexpr int DefaultCareers = 40;
+/// The seasons in which the first league is judged, and the wallet, the purchases and the currencies are shown.
 constexpr int Seasons = 2;
+/// How soon a sensible user should join the top league, in seasons. A career that has not joined it after the
+/// longest ladder is counted as one that joins it in the season after.
+constexpr int TopLeagueSoonest = 8;
+constexpr int TopLeagueLatest = 15;
+constexpr int LongestLadder = 20;
+/// Careers are played by this many processes at once.
+constexpr int Workers = 3;
 /// The days of the career at whose end the wallet is shown, and then the end of each season.
 const std::vector<int> WalletDays = {0, 1, 2, 3, 4, 5, 7, 9};
 
@@ -35,20 +49,37 @@ int Median(std::vector<int> values)
     return values[values.size() / 2];
 }
 
-void PrintPlaces(const std::vector<SimulatedCareer::Story>& careers, int season)
+/// The day on which a career's season began and ended, counted from 0.
+std::pair<int, int> SeasonDays(const SimulatedCareer::Story& career, int season)
 {
+    const int first = Sum(std::span(career.seasons).first(season), &SimulatedCareer::Season::days);
+    return {first, first + career.seasons[season].days - 1};
+}
+
+/// The places of the careers whose season was played in the first league.
+void PrintPlaces(std::vector<SimulatedCareer::Story> careers, int season)
+{
+    std::erase_if(careers, [&](const auto& career) {
+        return Count(career.seasons) <= season || career.seasons[season].league != SimulatedCareer::FirstLeague;
+    });
     std::map<int, int> places;
     for (const auto& career : careers)
         ++places[career.seasons.at(season).place];
-    Out() << "  season " << season + 1 << ", places:";
+    Out() << "  season " << season + 1 << " in the first league, " << careers.size() << " careers, places:";
     for (const auto& [place, count] : places)
         Out() << "  " << place << ":" << count;
     Out() << "   (median days " << Median(Map(careers, [&](const auto& career) { return career.seasons[season].days; }))
           << ", median matches "
           << Median(Map(careers, [&](const auto& career) { return career.seasons[season].matches; }))
           << ", median points "
-          << Median(Map(careers, [&](const auto& career) { return career.seasons[season].points; })) << ", cup won "
-          << Count(Filter(careers, [&](const auto& career) { return career.seasons[season].wonCup; })) << ")\n";
+          << Median(Map(careers, [&](const auto& career) { return career.seasons[season].points; }))
+          << ", median eleven at the end "
+          << Median(Map(careers,
+                        [&](const auto& career) {
+                            return career.days.at(SeasonDays(career, season).second).formationOverall;
+                        }))
+          << ", cup won " << Count(Filter(careers, [&](const auto& career) { return career.seasons[season].wonCup; }))
+          << ")\n";
 }
 
 void PrintWallets(const std::vector<SimulatedCareer::Story>& careers)
@@ -118,8 +149,8 @@ void PrintEnergy(const std::vector<const SimulatedCareer::Day*>& days)
 void PrintPurchases(const std::vector<SimulatedCareer::Story>& careers)
 {
     const auto mean = [&](auto member) { return Sum(careers, member) / static_cast<double>(careers.size()); };
-    Out() << QString("  bought in two seasons, mean: %1 levels, %2 packs for gems, %3 for videos, %4 staff, "
-                     "%5 stadiums, %6 stamina refills, %7 energy refills, %8 shop videos\n")
+    Out() << QString("  bought in the whole career, mean: %1 levels, %2 packs for gems, %3 for videos, %4 staff, "
+                     "%5 stadiums, %9 facility levels, %6 stamina refills, %7 energy refills, %8 shop videos\n")
                  .arg(mean([](const auto& career) { return career.bought.levels; }), 0, 'f', 1)
                  .arg(mean([](const auto& career) { return career.bought.packs; }), 0, 'f', 1)
                  .arg(mean([](const auto& career) { return career.bought.videoPacks; }), 0, 'f', 1)
@@ -127,19 +158,162 @@ void PrintPurchases(const std::vector<SimulatedCareer::Story>& careers)
                  .arg(mean([](const auto& career) { return career.bought.stadiums; }), 0, 'f', 1)
                  .arg(mean([](const auto& career) { return career.bought.staminaRefills; }), 0, 'f', 1)
                  .arg(mean([](const auto& career) { return career.bought.energyRefills; }), 0, 'f', 1)
-                 .arg(mean([](const auto& career) { return career.bought.videos; }), 0, 'f', 1);
+                 .arg(mean([](const auto& career) { return career.bought.videos; }), 0, 'f', 1)
+                 .arg(mean([](const auto& career) { return career.bought.upgrades; }), 0, 'f', 1);
 }
 
-std::vector<SimulatedCareer::Story> PlayCareers(SimulatedCareer::Habits habits, int count)
+/// The playable leagues, the weakest first by the power that they ask for; the last is the top league.
+std::vector<LeagueType> Ladder()
 {
-    std::vector<SimulatedCareer::Story> careers;
-    for (int seed = 1; seed <= count; ++seed) {
-        SimulatedCareer career(seed, habits);
-        for (int season = 0; season < Seasons && career.story.stuck.isEmpty(); ++season)
-            career.PlaySeason();
-        careers.push_back(career.story);
+    return SortedBy(CompetitionListProvider::GetPlayableLeagues(),
+                    [](LeagueType league) { return TeamDataHolder::LoadLeagueData(league).powerRequeired; });
+}
+
+/// A career joins the strongest league that it may, season by season, and stops when that is the top league.
+SimulatedCareer::Story PlayCareer(SimulatedCareer::Habits habits, int seed, int seasons)
+{
+    SimulatedCareer career(seed, habits);
+    const LeagueType top = Ladder().back();
+    for (int season = 0; season < seasons && career.story.stuck.isEmpty(); ++season) {
+        const LeagueType league = career.NextLeague();
+        if (league == top)
+            break;
+        career.PlaySeason(league);
+    }
+    return career.story;
+}
+
+/// The first `climbers` climb the whole ladder; the others play the first seasons only.
+std::vector<SimulatedCareer::Story> PlayCareers(SimulatedCareer::Habits habits, int count, int climbers = 0)
+{
+    return CareerProcesses::Play(
+        count, Workers, [&](int seed) { return PlayCareer(habits, seed, seed <= climbers ? LongestLadder : Seasons); });
+}
+
+/// The careers that went on past the first seasons, or joined the top league before their end.
+std::vector<SimulatedCareer::Story> Climbers(const std::vector<SimulatedCareer::Story>& careers)
+{
+    return Filter(careers, [](const auto& career) {
+        return Count(career.seasons) > Seasons || career.nextLeague == Ladder().back();
+    });
+}
+
+/// The season, from 1, in which the career could join the top league.
+int TopSeason(const SimulatedCareer::Story& career)
+{
+    return career.nextLeague == Ladder().back() ? Count(career.seasons) + 1 : LongestLadder + 1;
+}
+
+int Champions(const std::vector<SimulatedCareer::Story>& careers, int seasons)
+{
+    return Count(Filter(careers, [&](const auto& career) {
+        return std::ranges::any_of(
+            std::span(career.seasons).first(std::min(seasons, Count(career.seasons))),
+            [](const auto& season) { return season.league == SimulatedCareer::FirstLeague && season.place == 1; });
+    }));
+}
+
+/// The days of the first seasons only.
+std::vector<SimulatedCareer::Story> FirstSeasons(std::vector<SimulatedCareer::Story> careers)
+{
+    for (auto& career : careers) {
+        const int days = Sum(std::span(career.seasons).first(std::min(Seasons, Count(career.seasons))),
+                             &SimulatedCareer::Season::days);
+        career.days.resize(days);
     }
     return careers;
+}
+
+/// For each league of the ladder: how many careers played it, from which season, how strong they came and went,
+/// where they finished, and how many won it.
+void PrintLadder(const std::vector<SimulatedCareer::Story>& careers)
+{
+    Out() << "  the ladder:                 power  titles  clubs  careers  from season  power, eleven: came  left"
+             "   place  won it\n";
+    for (const LeagueType league : Ladder()) {
+        const TeamArray& data = TeamDataHolder::LoadLeagueData(league);
+        std::vector<int> firsts, powersIn, elevensIn, powersOut, elevensOut, places;
+        int winners = 0;
+        for (const auto& career : careers) {
+            const auto* first = FindBy(career.seasons, &SimulatedCareer::Season::league, league);
+            if (!first) {
+                if (league == Ladder().back() && TopSeason(career) <= LongestLadder)
+                    firsts.push_back(TopSeason(career));
+                continue;
+            }
+            const int season = static_cast<int>(first - career.seasons.data());
+            firsts.push_back(season + 1);
+            const auto [begin, end] = SeasonDays(career, season);
+            const auto& came = career.days.at(std::max(0, begin - 1));
+            powersIn.push_back(came.power);
+            elevensIn.push_back(came.formationOverall);
+            int last = season;
+            for (int each = season; each < Count(career.seasons); ++each) {
+                if (career.seasons[each].league == league) {
+                    last = each;
+                    places.push_back(career.seasons[each].place);
+                }
+            }
+            const auto& left = career.days.at(SeasonDays(career, last).second);
+            powersOut.push_back(left.power);
+            elevensOut.push_back(left.formationOverall);
+            winners += std::ranges::any_of(career.seasons,
+                                           [&](const auto& each) { return each.league == league && each.place == 1; });
+        }
+        const auto [weakest, strongest] = std::ranges::minmax(Map(data.team, &TeamData::formationOverall));
+        Out() << "  " << qSetFieldWidth(26) << Qt::left << EnumName(league) << qSetFieldWidth(6) << Qt::right
+              << data.powerRequeired << qSetFieldWidth(8) << Count(data.trophyRequired) << qSetFieldWidth(0) << "  "
+              << weakest << "-" << strongest << qSetFieldWidth(9) << firsts.size() << qSetFieldWidth(12)
+              << Median(firsts) << qSetFieldWidth(0) << "     " << Median(powersIn) << " " << Median(elevensIn) << "  "
+              << Median(powersOut) << " " << Median(elevensOut) << qSetFieldWidth(8) << Median(places) << winners
+              << qSetFieldWidth(0) << "\n";
+    }
+}
+
+/// Leagues of the ladder below the strongest that a career played, or could join, that it never played.
+int Skipped(const SimulatedCareer::Story& career)
+{
+    const auto ladder = Ladder();
+    const auto played = [&](LeagueType league) {
+        return FindBy(career.seasons, &SimulatedCareer::Season::league, league) != nullptr;
+    };
+    const auto highest = std::ranges::find(ladder, career.nextLeague);
+    return Count(Filter(std::span(ladder.begin(), highest), [&](LeagueType league) { return !played(league); }));
+}
+
+/// The careers that played the league below the top one that the fewest played.
+int LeastJoined(const std::vector<SimulatedCareer::Story>& careers)
+{
+    const auto ladder = Ladder();
+    return std::ranges::min(Map(std::span(ladder).first(ladder.size() - 1), [&](LeagueType league) {
+        return Count(Filter(careers, [&](const auto& career) {
+            return FindBy(career.seasons, &SimulatedCareer::Season::league, league) != nullptr;
+        }));
+    }));
+}
+
+/// The share of careers in which each currency could pay for something on a day of the first seasons.
+double LeastUsedCurrency(const std::vector<SimulatedCareer::Story>& careers)
+{
+    std::map<ResourceType, int> careersUsing;
+    for (const auto& career : careers) {
+        std::set<ResourceType> used;
+        for (const auto& day : career.days)
+            used.insert(day.usable.begin(), day.usable.end());
+        for (const ResourceType type : used)
+            ++careersUsing[type];
+    }
+    double least = 100;
+    Out() << "  careers in which each currency paid for something within two seasons:";
+    for (const ResourceType type :
+         {ResourceType::Gem, ResourceType::Coin, ResourceType::TToken, ResourceType::AnalyzeToken, ResourceType::Energy,
+          ResourceType::BoosterSe, ResourceType::BoosterRa, ResourceType::SkillSe, ResourceType::SkillRa}) {
+        const double share = Percent(careersUsing[type], Count(careers));
+        least = std::min(least, share);
+        Out() << "  " << EnumName(type) << " " << qRound(share) << "%";
+    }
+    Out() << "\n";
+    return least;
 }
 
 std::vector<const SimulatedCareer::Day*> DaysOf(const std::vector<SimulatedCareer::Story>& careers)
@@ -162,23 +336,64 @@ int RemoveStuck(std::vector<SimulatedCareer::Story>& careers)
     return static_cast<int>(std::erase_if(careers, [](const auto& career) { return !career.stuck.isEmpty(); }));
 }
 
-/// New clubs, each with its own seed, play two seasons of the first league as a sensible user would. A keen user,
-/// who plays on when the energy is gone, shows where energy runs short.
+/// The titles of the first league in the first seasons. `who` names the careers.
+void ReportFirstLeague(const QString& who, const std::vector<SimulatedCareer::Story>& careers)
+{
+    Budget::ReportWithin(who + ": the first league won in the first season",
+                         Percent(Champions(careers, 1), Count(careers)), 20, 50, "%");
+    Budget::ReportWithin(who + ": the first league won within two seasons",
+                         Percent(Champions(careers, Seasons), Count(careers)), 65, 100, "%");
+}
+
+void ReportStadium(const std::vector<SimulatedCareer::Story>& careers)
+{
+    const auto withStadium = Filter(careers, [](const auto& career) {
+        return !career.days.empty() && career.days.back().stadiums > 1 && career.days.back().upgrades >= 2;
+    });
+    Budget::ReportWithin("Sensible: a stadium and two of its levels within two seasons",
+                         Percent(Count(withStadium), Count(careers)), 50, 100, "%");
+}
+
+void ReportLadder(const QString& who, const std::vector<SimulatedCareer::Story>& careers)
+{
+    const auto tops = Map(careers, TopSeason);
+    Budget::ReportWithin(who + ": median season of joining the top league", Median(tops), TopLeagueSoonest,
+                         TopLeagueLatest, "");
+    Budget::ReportWithin(
+        who + ": the top league joined within 15 seasons",
+        Percent(Count(Filter(tops, [](int season) { return season <= TopLeagueLatest; })), Count(careers)), 50, 100,
+        "%");
+    // A club that grows by leaps may pass a league over, but each is one that most clubs play on the way.
+    Budget::ReportWithin(who + ": joined the rung of the ladder that fewest join",
+                         Percent(LeastJoined(careers), Count(careers)), 50, 100, "%");
+}
+
+void PrintClimb(const std::vector<SimulatedCareer::Story>& careers)
+{
+    PrintLadder(careers);
+    Out() << "  leagues passed over on the way up, mean: "
+          << Sum(careers, Skipped) / static_cast<double>(careers.size()) << "\n";
+}
+
+/// New clubs, each with its own seed, begin in the first league and climb the ladder as a sensible user would. A
+/// keen user, who plays on when the energy is gone, shows where energy runs short; one who buys nothing, what
+/// the matches alone achieve.
 void Careers()
 {
     const int wanted = qEnvironmentVariableIntValue("VELQUARIN_CAREERS");
     const int count = wanted > 0 ? wanted : DefaultCareers;
-    auto careers = PlayCareers(SimulatedCareer::Sensible, count);
-    const int stuck = RemoveStuck(careers);
+    const int fewer = std::max(1, count / 4);
+    // The leagues of the ladder, as every career reads them.
+    SampleWorld::Load();
+    auto whole = PlayCareers(SimulatedCareer::Sensible, count, count / 2);
+    const int stuck = RemoveStuck(whole);
+    const auto careers = FirstSeasons(whole);
 
-    Out() << "  " << careers.size() << " careers of " << Seasons << " seasons in the first league, "
-          << SimulatedCareer::Sensible.sessionsPerDay << " sessions a day of "
-          << SimulatedCareer::Sensible.matchesPerSession << " matches\n";
-    const int champions = Count(Filter(careers, [](const auto& career) {
-        return std::ranges::any_of(career.seasons, [](const auto& season) { return season.place == 1; });
-    }));
+    Out() << "  " << careers.size() << " careers, " << SimulatedCareer::Sensible.sessionsPerDay << " sessions a day of "
+          << SimulatedCareer::Sensible.matchesPerSession << " matches; the first " << Seasons << " seasons:\n";
     const auto days = DaysOf(careers);
     const int emptyDays = Count(Filter(days, [](const auto* day) { return day->affordable.empty(); }));
+    double leastUsed = 0;
     if (!careers.empty()) {
         Out() << "  overall of the eleven: drawn " << Median(Map(careers, &SimulatedCareer::Story::drawnOverall))
               << ", after the welcome pack " << Median(Map(careers, &SimulatedCareer::Story::welcomedOverall)) << "\n";
@@ -187,10 +402,11 @@ void Careers()
         PrintWallets(careers);
         PrintAffordable(days, emptyDays);
         PrintEnergy(days);
-        PrintPurchases(careers);
+        leastUsed = LeastUsedCurrency(careers);
+        PrintPurchases(whole);
     }
 
-    auto keen = PlayCareers(SimulatedCareer::Keen, std::max(1, count / 4));
+    auto keen = PlayCareers(SimulatedCareer::Keen, fewer);
     const int keenStuck = RemoveStuck(keen);
     Out() << "  a keen user, " << SimulatedCareer::Keen.sessionsPerDay << " sessions a day of up to "
           << SimulatedCareer::Keen.matchesPerSession << " matches, " << keen.size() << " careers:\n";
@@ -201,19 +417,40 @@ void Careers()
         PrintPurchases(keen);
     }
 
-    auto sparing = PlayCareers(SimulatedCareer::Sparing, std::max(1, count / 4));
+    auto sparing = PlayCareers(SimulatedCareer::Sparing, fewer);
     const int sparingStuck = RemoveStuck(sparing);
     Out() << "  a user who plays as often but buys nothing, " << sparing.size() << " careers:\n";
     for (int season = 0; season < Seasons && !sparing.empty(); ++season)
         PrintPlaces(sparing, season);
 
+    const auto climbers = Climbers(whole);
+    PrintClimb(climbers);
+
+    SimulatedCareer::Habits livePlay = SimulatedCareer::Sensible;
+    livePlay.playsLive = true;
+    auto live = PlayCareers(livePlay, fewer, fewer / 2);
+    const int liveStuck = RemoveStuck(live);
+    Out() << "  the sensible user, who plays his own matches live, " << live.size() << " careers:\n";
+    for (int season = 0; season < Seasons && !live.empty(); ++season)
+        PrintPlaces(FirstSeasons(live), season);
+    const auto liveClimbers = Climbers(live);
+    if (!liveClimbers.empty())
+        PrintClimb(liveClimbers);
+
     Out().flush();
     Budget::Report("Careers that ended where the user could go no further",
-                   Percent(stuck + keenStuck + sparingStuck, count + 2 * std::max(1, count / 4)), 0, "%");
-    Budget::Report("Careers without a league title in two seasons", 100 - Percent(champions, Count(careers)), 40, "%");
+                   Percent(stuck + keenStuck + sparingStuck + liveStuck, count + 3 * fewer), 0, "%");
+    ReportFirstLeague("Sensible", careers);
+    ReportFirstLeague("Sensible, live", live);
+    Budget::ReportWithin("Buying nothing: the first league won within two seasons",
+                         Percent(Champions(sparing, Seasons), Count(sparing)), 100.0 / 3, 100, "%");
+    ReportStadium(careers);
     Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
     Budget::Report("Sensible sessions cut short for want of energy",
                    Sum(days, [](const auto* day) { return day->energyShortSessions; }), 0, "");
+    Budget::ReportWithin("Sensible: the least used currency spent within two seasons", leastUsed, 90, 100, "%");
+    ReportLadder("Sensible", climbers);
+    ReportLadder("Sensible, live", liveClimbers);
 }
 
 const Budget careers("career", Careers);

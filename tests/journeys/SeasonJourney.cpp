@@ -157,15 +157,13 @@ TEST_F(SeasonJourney, ALeagueAsksForPowerAndTitles)
     for (const PlayerPtr& player : DataManager::data->squad.players)
         player->overall = player->max_overall = 130;
     auto& career = DataManager::data->careerStats.stats.Entries;
-    career = {{.CompetitionId = "Spain_Laliga", .Titles = 1},
-              {.CompetitionId = "English_PermierLeague", .Matches = 38}};
-    Find("leagues")->setProperty("cacheBuffer", 4000);
-    Tap("league-StarsLeague");
+    career = {{.CompetitionId = "Iran_PermierLeague", .Titles = 1}, {.CompetitionId = "Iran_Azadegan", .Matches = 30}};
+    Tap("league-Iran_PermierLeague");
     See("پیش‌نیاز لازم");
     Screenshot("league-cards-locked");
 
     career.back().Titles = 1;
-    Tap("league-StarsLeague");
+    Tap("league-Iran_PermierLeague");
     Tap("join/accept");
     See("nations");
     PressBack();

@@ -7,7 +7,7 @@ namespace {
 TEST(SimulatedCareer, ANewClubPlaysItsFirstSeasonThroughAndAlwaysHasSomethingToBuy)
 {
     SimulatedCareer career(7);
-    career.PlaySeason();
+    career.PlaySeason(SimulatedCareer::FirstLeague);
 
     const auto& story = career.story;
     ASSERT_EQ(story.stuck, "");

@@ -1,3 +1,4 @@
+#include "club/stadium/StadiumCatalogue.h"
 #include "club/staff/StaffCatalogue.h"
 #include "net/records/JobRequest.h"
 #include "support/Printers.h"
@@ -33,7 +34,7 @@ TEST_F(FacilityHandlers, AStadiumIsBoughtOnceAtItsOwnPriceAndAtLevelOne)
 
     const JobRequest job{1, "", StadiumItem{.id = "Shalizar", .capacity = 5}};
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_EQ(Pay("RequestToBuyStadium", job).coin, Plenty - 6000);
+        EXPECT_EQ(Pay("RequestToBuyStadium", job).coin, Plenty - StadiumCatalogue::Find("Shalizar")->price);
     EXPECT_EQ(server.Stored().stadium->list.size(), 2u);
     EXPECT_EQ(server.Stored().stadium->list.back().capacity, 1);
 }

@@ -3,39 +3,44 @@
 #include "club/gameplan/GamePlanSquadManager.h"
 #include "club/squad/SquadPrices.h"
 #include "club/stadium/StadiumCatalogue.h"
+#include "club/stadium/StadiumRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/config/ShopCooldowns.h"
 #include "core/data/DataManager.h"
 #include "core/model/DataStruct.h"
+#include "core/players/PlayersHolder.h"
 #include "economy/packs/Pack.h"
 #include "economy/shop/ShopRules.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/base/Shuffled.h"
+#include "engine/reflect/EnumParser.h"
 #include "match/headless/MatchSimulatorEngine.h"
+#include "match/realtime/MatchSimulatorVisual.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "season/aftermatch/MatchSquadStaminaManager.h"
 #include "season/calendar/SeasonDates.h"
+#include "season/career/CompetitionListProvider.h"
 #include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/KnockoutCompetition.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/flow/SeasonTeams.h"
 #include "season/reference/CompetitionConfigManager.h"
+#include "season/reference/TeamDataHolder.h"
 #include "season/store/CompetitionSerializer.h"
+#include "support/LivePlay.h"
 #include "support/SampleWorld.h"
 
 namespace {
 
-/// The only league that a new club may join.
-constexpr LeagueType FirstLeague = LeagueType::Iran_Azadegan;
-
 constexpr auto UploadRequest = "RequestToUpdatePlayerDataAfterEndMatchV6";
 
 constexpr double MinutesPerDay = 24 * 60;
-/// A match skipped to its end, with its line-up and rewards.
+/// A match skipped to its end, or one watched live at the usual pace, with its line-up and rewards.
 constexpr double MinutesPerMatch = 3;
+constexpr double MinutesPerLiveMatch = 6;
 
 /// Kept back for two refills of energy, so that a day's play is never cut short for want of gems.
 constexpr int GemReserve = 40;
@@ -47,7 +52,11 @@ constexpr int TiredStamina = 70;
 constexpr int Plenty = 1'000'000;
 
 /// The packs that are worth gems, the best first. A basic pack's players seldom make the team.
-const QStringList PaidPacks = {"iran", "rising"};
+const QStringList PaidPacks = {"legends", "equals", "iran", "rising"};
+/// The facilities that are bought level by level; the ticket price is set, not bought.
+constexpr std::array Facilities{StadiumMenuType::PitchQuality, StadiumMenuType::Capacity, StadiumMenuType::Parking,
+                                StadiumMenuType::Shop, StadiumMenuType::Sponser};
+
 /// Opened for videos whenever they are offered.
 const QStringList VideoPacks = {"basic", "rising"};
 
@@ -65,7 +74,10 @@ SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(ha
 {
     Random::Seed(seed);
     SampleWorld::Load();
-    _scene.Add<GamePlanSquadManager>();
+    if (_habits.playsLive)
+        _liveScene.emplace();
+    else
+        _scene.Add<GamePlanSquadManager>();
     _server.Register();
     Refresh();
     _config = _server.Config();
@@ -74,6 +86,11 @@ SimulatedCareer::SimulatedCareer(std::uint64_t seed, Habits habits) : _habits(ha
     OpenPack("starter_2", PackPriceType::X10);
     PickLineUp();
     story.welcomedOverall = ElevenOverall();
+}
+
+double SimulatedCareer::MatchMinutes() const
+{
+    return _habits.playsLive ? MinutesPerLiveMatch : MinutesPerMatch;
 }
 
 int SimulatedCareer::ElevenOverall()
@@ -98,33 +115,58 @@ bool SimulatedCareer::Try(const QString& request, const QString& payload)
     return isDone;
 }
 
-void SimulatedCareer::PlaySeason()
+void SimulatedCareer::PlaySeason(LeagueType leagueType)
 {
-    StartSeason();
+    StartSeason(leagueType);
     const int firstDay = Count(story.days);
     while (NextUserMatch() && story.stuck.isEmpty())
         PlayDay();
     PlayOutSeason();
 
-    const auto& league = *_competitions.front();
+    const auto& league = static_cast<const LeagueCompetition&>(*_competitions.front());
     const auto& cup = *_competitions.back();
-    story.seasons.push_back({.place = league.GetUserPosition(),
+    story.seasons.push_back({.league = league.LeagueType,
+                             .place = league.GetUserPosition(),
                              .teams = Count(league.Teams),
                              .points = league.GetTeamStats(league.GetUserTeamShell()->TeamUniqueId).Points(),
                              .days = Count(story.days) - firstDay,
                              .matches = Sum(std::span(story.days).subspan(firstDay), &Day::matches),
                              .wonCup = cup.IsFinished && cup.GetUserPosition() == 1});
+    story.nextLeague = NextLeague();
+}
+
+bool SimulatedCareer::HasWon(LeagueType league) const
+{
+    return std::ranges::any_of(story.seasons,
+                               [&](const Season& season) { return season.league == league && season.place == 1; });
+}
+
+LeagueType SimulatedCareer::NextLeague() const
+{
+    if (story.seasons.empty())
+        return FirstLeague;
+    const int power = DataManager::data->squad.SquadOverall();
+    const auto open = [&](LeagueType league) {
+        const TeamArray& data = TeamDataHolder::LoadLeagueData(league);
+        return data.powerRequeired <= power && std::ranges::all_of(data.trophyRequired, [&](const QString& title) {
+                   return HasWon(EnumParser<LeagueType>::Parse(title));
+               });
+    };
+    const auto leagues = Filter(CompetitionListProvider::GetPlayableLeagues(), open);
+    return leagues.empty() ? FirstLeague : *std::ranges::max_element(leagues, {}, [](LeagueType league) {
+        return TeamDataHolder::LoadLeagueData(league).powerRequeired;
+    });
 }
 
 /// The league and its cup, as a new season makes them. The World Cup's nations are not the club's, and are left out.
-void SimulatedCareer::StartSeason()
+void SimulatedCareer::StartSeason(LeagueType leagueType)
 {
-    const auto league = std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(FirstLeague)),
-                                                            FirstLeague, SeasonDates::GetNextFriday());
-    const CupType cupType = CompetitionEntryRules::GetCupForLeague(FirstLeague);
+    const auto league = std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(leagueType)),
+                                                            leagueType, SeasonDates::GetNextFriday());
+    const CupType cupType = CompetitionEntryRules::GetCupForLeague(leagueType);
     const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(cupType))->BracketSize;
     const auto cup = std::make_shared<KnockoutCompetition>(
-        Shuffled(SeasonTeams::GenerateCupTeamShells(FirstLeague, size)), cupType,
+        Shuffled(SeasonTeams::GenerateCupTeamShells(leagueType, size)), cupType,
         SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size)));
     _competitions = {league, cup};
 
@@ -163,13 +205,17 @@ void SimulatedCareer::PlayDay()
         const int matchesBefore = day.matches;
         if (PlaySession(day))
             ++day.energyShortSessions;
-        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerDay / _habits.sessionsPerDay -
-                                               MinutesPerMatch * (day.matches - matchesBefore)));
+        _server.AdvanceClock(
+            TimeSpan::Minutes(MinutesPerDay / _habits.sessionsPerDay - MatchMinutes() * (day.matches - matchesBefore)));
     }
     const int used = day.matches * GameValues::Get().offlineLeagueEnergyCost;
     day.energyRegained = _account.res->energy - energyBefore + used - day.energyBought;
     day.wallet = *_account.res;
     day.formationOverall = ElevenOverall();
+    day.power = DataManager::data->squad.SquadOverall();
+    day.stadiums = Count(_account.stadium->list);
+    day.upgrades = story.bought.upgrades;
+    day.usable = Usable();
     day.affordable = Affordable();
 }
 
@@ -184,7 +230,7 @@ bool SimulatedCareer::PlaySession(Day& day)
         if (!story.stuck.isEmpty())
             return false;
         ++day.matches;
-        _server.AdvanceClock(TimeSpan::Minutes(MinutesPerMatch));
+        _server.AdvanceClock(TimeSpan::Minutes(MatchMinutes()));
     }
     return false;
 }
@@ -193,8 +239,10 @@ void SimulatedCareer::Spend()
 {
     SpendTrainingTokens();
     BuyPacks();
-    HireStaff();
+    // The ground comes before the staff: it pays back at every home match, a contract only while it lasts.
     BuyStadium();
+    UpgradeStadium();
+    HireStaff();
 }
 
 /// As a match day does: the computer fixtures due by then, the user's, then the tables and the next rounds.
@@ -209,10 +257,23 @@ void SimulatedCareer::PlayUserMatch()
                 MatchSimulatorEngine().Simulate(*each, *fixture, 0, true);
         }
     }
-    MatchSimulatorEngine().Simulate(*competition, *match, 0, true);
+    if (_habits.playsLive)
+        PlayLive(competition, match);
+    else
+        MatchSimulatorEngine().Simulate(*competition, *match, 0, true);
     Settle();
     PlayOutSeason();
     Upload(*match, *competition);
+}
+
+/// As the match day starts it, watched at the usual pace to its result.
+void SimulatedCareer::PlayLive(std::shared_ptr<Competition> competition, std::shared_ptr<CompactMatchData> match)
+{
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    sim.Run(sim.StartSimulation(competition, match, true));
+    LivePlay::PlayOut({}, &_user);
+    if (!match->IsEnded)
+        story.stuck = "The live match did not end";
 }
 
 OrderedMap<QString> SimulatedCareer::Images() const
@@ -342,11 +403,24 @@ void SimulatedCareer::SpendTrainingTokens()
     }
 }
 
+/// A pack is worth its gems while some of its cards would grow into a better player than the weakest starter.
+bool SimulatedCareer::IsWorthOpening(const Pack& pack) const
+{
+    const auto starters = DataManager::data->squad.OnBoardPlayers();
+    if (starters.empty())
+        return true;
+    const int weakest = (*std::ranges::min_element(starters, {}, &Player::Overall))->Overall();
+    const PackProgress* progress = FindBy(DataManager::data->packData.packs, &PackProgress::packId, pack.id);
+    return std::ranges::any_of(pack.Available(progress), [&](const PackPlayer& card) {
+        return PlayersHolder::HasId(card.id) && PlayersHolder::FindById(card.id)->max_overall > weakest;
+    });
+}
+
 void SimulatedCareer::BuyPacks()
 {
     for (const QString& idStart : PaidPacks) {
         for (const auto& [key, pack] : _config.pack.Entries<Pack>()) {
-            if (pack.id.startsWith(idStart) && _account.res->gem - pack.price >= GemReserve &&
+            if (pack.id.startsWith(idStart) && _account.res->gem - pack.price >= GemReserve && IsWorthOpening(pack) &&
                 OpenPack(pack.id, PackPriceType::X1))
                 ++story.bought.packs;
         }
@@ -439,7 +513,7 @@ void SimulatedCareer::HireStaff()
     hire(StaffType::Doctor, StaffCatalogue::Doctors);
 }
 
-/// The next stadium, once the coins pay for it twice over: a bigger ground earns more at every home match.
+/// The next stadium, once the coins pay for it and the reserve: a bigger ground earns more at every home match.
 void SimulatedCareer::BuyStadium()
 {
     const auto& all = StadiumCatalogue::Data();
@@ -447,19 +521,81 @@ void SimulatedCareer::BuyStadium()
         return FindBy(_account.stadium->list, &StadiumItem::id, stadium.id) != nullptr;
     };
     const StadiumDataModel* next = FindIf(all, [&](const auto& stadium) { return !owned(stadium); });
-    if (next && _account.res->coin >= 2 * next->price &&
+    if (next && _account.res->coin - next->price >= CoinReserve &&
         Try("RequestToBuyStadium", JobRequest<StadiumItem>{.value = {.id = next->id}}) &&
         Try("RequestToSelectStadium", next->id))
         ++story.bought.stadiums;
 }
 
-QStringList SimulatedCareer::Affordable()
+/// The cheapest level of the home stadium's facilities that the coins pay for above the reserve, one at a time. The
+/// ground that every club starts on is not built on: its coins are saved for the next one.
+void SimulatedCareer::UpgradeStadium()
+{
+    for (;;) {
+        const Stadium& stadiums = *_account.stadium;
+        const StadiumItem* home = FindBy(stadiums.list, &StadiumItem::id, stadiums.current);
+        const StadiumDataModel* entry = StadiumCatalogue::Find(stadiums.current);
+        if (!home || !entry || entry == &StadiumCatalogue::Data().front())
+            return;
+        std::optional<StadiumMenuType> cheapest;
+        int price = 0;
+        for (const StadiumMenuType facility : Facilities) {
+            const int each = StadiumRules::UpgradePrice(*entry, facility, (*home)[facility]);
+            if ((*home)[facility] < StadiumRules::MaxLevel && (!cheapest || each < price))
+                std::tie(cheapest, price) = std::pair(facility, each);
+        }
+        if (!cheapest || _account.res->coin - price < CoinReserve)
+            return;
+        StadiumCollectionItem wanted = *home;
+        ++wanted[*cheapest];
+        if (!Try("RequestToUpgradeStadium", JobRequest{price, "", std::pair{EnumName(*cheapest), wanted}}))
+            return;
+        ++story.bought.upgrades;
+    }
+}
+
+std::vector<ResourceType> SimulatedCareer::Usable() const
 {
     const ResourceCollection& wallet = *_account.res;
-    QStringList affordable;
+    const GameValues& values = GameValues::Get();
+    const auto goods = ShopRules::Goods();
+    const auto coinsBuy = [&](ResourceType token) {
+        const auto offers = ShopRules::Offers(_config, *FindBy(goods, &ShopGoods::resType, token));
+        return std::ranges::any_of(offers,
+                                   [&](const OtherCurrencyStruct& offer) { return offer.price <= wallet.coin; });
+    };
+    std::vector<ResourceType> usable;
+    const auto check = [&](ResourceType type, bool isUsable) {
+        if (isUsable)
+            usable.push_back(type);
+    };
+    const auto& packs = _config.pack.Entries<Pack>();
+    check(ResourceType::Gem,
+          wallet.gem >= values.energyRefillCost || std::ranges::any_of(packs, [&](const auto& entry) {
+              return entry.second.price > 0 && entry.second.price <= wallet.gem;
+          }));
+    check(ResourceType::Coin, std::ranges::any_of(StaffCatalogue::Headcoaches, [&](const StaffDetails& offer) {
+              return offer.PriceType() == ResourceType::Coin && offer.price <= wallet.coin;
+          }));
+    check(ResourceType::TToken, std::ranges::any_of(DataManager::data->squad.players, [&](const PlayerPtr& player) {
+              return player->level < Player::MaxLevel && player->NeededXp() - player->xp <= wallet.t_token;
+          }));
+    check(ResourceType::AnalyzeToken, wallet.analyze >= values.basicAnalyzeCost);
+    check(ResourceType::Energy, wallet.energy >= values.offlineLeagueEnergyCost);
+    for (const ResourceType token : {ResourceType::BoosterSe, ResourceType::BoosterRa})
+        check(token, wallet[token] >= values.boosterRandomCost || coinsBuy(token));
+    for (const ResourceType token : {ResourceType::SkillSe, ResourceType::SkillRa})
+        check(token, wallet[token] >= values.skillRandomCost || coinsBuy(token));
+    return usable;
+}
+
+std::vector<QString> SimulatedCareer::Affordable()
+{
+    const ResourceCollection& wallet = *_account.res;
+    std::vector<QString> affordable;
     for (const auto& [key, pack] : _config.pack.Entries<Pack>()) {
         if (pack.IsOnSale(_server.Now()) && pack.price > 0 && pack.price <= wallet.gem) {
-            affordable << "pack";
+            affordable.push_back("pack");
             break;
         }
     }
@@ -467,19 +603,19 @@ QStringList SimulatedCareer::Affordable()
     if (std::ranges::any_of(players, [&](const PlayerPtr& player) {
             return player->level < Player::MaxLevel && player->NeededXp() - player->xp <= wallet.t_token;
         }))
-        affordable << "level";
+        affordable.push_back("level");
     const auto staff = [&](const auto& offers) {
         return std::ranges::any_of(offers,
                                    [&](const StaffDetails& offer) { return offer.price <= wallet[offer.PriceType()]; });
     };
     if (staff(StaffCatalogue::Headcoaches) || staff(StaffCatalogue::TrainingCoaches) || staff(StaffCatalogue::Doctors))
-        affordable << "staff";
+        affordable.push_back("staff");
     for (const ShopGoods& goods : ShopRules::Goods()) {
         const auto offers = ShopRules::Offers(_config, goods);
         if (!goods.isTimed && std::ranges::any_of(offers, [&](const OtherCurrencyStruct& offer) {
                 return offer.price <= wallet[goods.costType];
             })) {
-            affordable << "shop";
+            affordable.push_back("shop");
             break;
         }
     }
