@@ -129,6 +129,23 @@ protected:
             .join('\n');
     }
 
+    /// Asks for each change while the line fails it, and lets the game get through by its own attempts: the server
+    /// does it once, and the game shows what the server holds.
+    void ExpectEachDoneOnceBy(FakeServer& line, int attempts, const std::function<void(const QString&)>& fail)
+    {
+        for (const Change& change : Changes) {
+            SCOPED_TRACE(change.uri);
+            NoteWhenDone(line, change.uri);
+            fail(change.uri);
+            change.Ask(*this);
+            Settle();
+            EXPECT_GE(line.Payloads(change.uri).size(), attempts);
+            EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again";
+            ExpectTheServersAccount(change.uri);
+            line.requests.clear();
+        }
+    }
+
     /// Lets the last request end, with all its attempts, and goes back to Home.
     void Settle()
     {
@@ -193,17 +210,7 @@ TEST_F(UnreliableLine, AReplyLostOnTheWayBackLeavesTheChangeWholeAndTheDeviceCat
 TEST_F(UnreliableLine, AReplyLostOnceIsAnsweredFromWhatTheServerKeptAndTheChangeIsDoneOnce)
 {
     FakeServer& line = Line();
-    for (const Change& change : Changes) {
-        SCOPED_TRACE(change.uri);
-        NoteWhenDone(line, change.uri);
-        line.LoseReplies(change.uri, 1);
-        change.Ask(*this);
-        Settle();
-        EXPECT_GE(line.Payloads(change.uri).size(), 2) << change.uri;
-        EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again";
-        ExpectTheServersAccount(change.uri);
-        line.requests.clear();
-    }
+    ExpectEachDoneOnceBy(line, 2, [&](const QString& uri) { line.LoseReplies(uri, 1); });
 }
 
 TEST_F(UnreliableLine, AReplyLostOnEveryAttemptIsDoneOnceWhenAskedAgain)
@@ -229,18 +236,8 @@ TEST_F(UnreliableLine, AReplyLostOnEveryAttemptIsDoneOnceWhenAskedAgain)
 TEST_F(UnreliableLine, ALineThatDropsAfterTheServerHasReadTheRequestLeavesItDoneOnce)
 {
     FakeServer& line = Line();
-    line.keepsAlive = true;
-    for (const Change& change : Changes) {
-        SCOPED_TRACE(change.uri);
-        NoteWhenDone(line, change.uri);
-        line.DropAfterServing(change.uri, 2);
-        change.Ask(*this);
-        Settle();
-        EXPECT_GE(line.Payloads(change.uri).size(), 3) << change.uri;
-        EXPECT_EQ(Stored(), OnceDone()) << change.uri << " was done again";
-        ExpectTheServersAccount(change.uri);
-        line.requests.clear();
-    }
+    line.keepsAlive = true; // So that Qt also sends the request again by itself.
+    ExpectEachDoneOnceBy(line, 3, [&](const QString& uri) { line.DropAfterServing(uri, 2); });
 }
 
 TEST_F(UnreliableLine, AServerThatStopsIsReachedAgainWhenItIsBack)
