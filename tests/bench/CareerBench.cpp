@@ -363,8 +363,13 @@ void ReportLadder(const QString& who, const std::vector<SimulatedCareer::Story>&
         who + ": the top league joined within 15 seasons",
         Percent(Count(Filter(tops, [](int season) { return season <= TopLeagueLatest; })), Count(careers)), 50, 100,
         "%");
-    // A club that grows by leaps may pass a league over, but each is one that most clubs play on the way.
-    Budget::ReportWithin(who + ": joined the rung of the ladder that fewest join",
+}
+
+/// A club that grows by leaps may pass a league over, but each is one that most clubs play on the way. The live
+/// careers are too few for this to say much of them; their ladder is printed beside the others.
+void ReportRungs(const std::vector<SimulatedCareer::Story>& careers)
+{
+    Budget::ReportWithin("Sensible: joined the rung of the ladder that fewest join",
                          Percent(LeastJoined(careers), Count(careers)), 50, 100, "%");
 }
 
@@ -450,6 +455,7 @@ void Careers()
                    Sum(days, [](const auto* day) { return day->energyShortSessions; }), 0, "");
     Budget::ReportWithin("Sensible: the least used currency spent within two seasons", leastUsed, 90, 100, "%");
     ReportLadder("Sensible", climbers);
+    ReportRungs(climbers);
     ReportLadder("Sensible, live", liveClimbers);
 }
 
