@@ -105,13 +105,23 @@ TEST(UtilitiesTest, ADownloadNeverReadsALocalFile)
     EXPECT_EQ(Frames::Await(DownloadImageAsync("file://" + file.fileName(), 1)), "");
 }
 
-TEST(CountdownTest, TicksEachSecondAndCatchesUpAfterASuspension)
-{
+/// A countdown that writes down what it shows and how often it ends.
+struct CountdownTest : testing::Test {
+    void StartFor(double seconds)
+    {
+        countdown.Start(
+            GetCurTime() + TimeSpan::Seconds(seconds), [this](double left) { ticks.push_back(left); },
+            [this] { ++endings; });
+    }
+
     Countdown countdown;
     std::vector<double> ticks;
     int endings = 0;
-    countdown.Start(
-        GetCurTime() + TimeSpan::Seconds(100), [&](double left) { ticks.push_back(left); }, [&] { ++endings; });
+};
+
+TEST_F(CountdownTest, TicksEachSecondAndCatchesUpAfterASuspension)
+{
+    StartFor(100);
     Frames::Pass(2.5);
     Frames::Step(1000);
     Frames::Pass(2);
@@ -120,13 +130,9 @@ TEST(CountdownTest, TicksEachSecondAndCatchesUpAfterASuspension)
     EXPECT_FALSE(countdown.IsRunning());
 }
 
-TEST(CountdownTest, ShowsWhatIsLeftAfterTheFirstSecondAndEndsASecondAfterZero)
+TEST_F(CountdownTest, ShowsWhatIsLeftAfterTheFirstSecondAndEndsASecondAfterZero)
 {
-    Countdown countdown;
-    std::vector<double> ticks;
-    int endings = 0;
-    countdown.Start(
-        GetCurTime() + TimeSpan::Seconds(2.5), [&](double left) { ticks.push_back(left); }, [&] { ++endings; });
+    StartFor(2.5);
     EXPECT_THAT(ticks, ElementsAre(2));
     Frames::Pass(2.4);
     EXPECT_THAT(ticks, ElementsAre(2, 1, 0));
@@ -136,17 +142,17 @@ TEST(CountdownTest, ShowsWhatIsLeftAfterTheFirstSecondAndEndsASecondAfterZero)
     EXPECT_EQ(endings, 1);
 }
 
-TEST(CountdownTest, MayBeRestartedOrDestroyedByItsOwnCallbacks)
+TEST_F(CountdownTest, MayBeRestartedOrDestroyedByItsOwnCallbacks)
 {
-    auto countdown = std::make_unique<Countdown>();
+    auto owned = std::make_unique<Countdown>();
     int rounds = 0;
     const std::function<void()> again = [&] {
         if (++rounds == 3)
-            countdown.reset();
+            owned.reset();
         else
-            countdown->Start(GetCurTime() + TimeSpan::Seconds(1), {}, again);
+            owned->Start(GetCurTime() + TimeSpan::Seconds(1), {}, again);
     };
-    countdown->Start(std::int64_t{0}, {}, again);
+    owned->Start(std::int64_t{0}, {}, again);
     EXPECT_EQ(rounds, 1);
     Frames::Pass(5);
     EXPECT_EQ(rounds, 3);
