@@ -50,7 +50,7 @@ public:
     /// A smooth wheel or a touchpad sends each notch in several events.
     void Wheel(const QString& name, int notches, int eventsPerNotch = 1);
     /// Presses the mouse, moves it in `moves` events spread evenly over that many milliseconds, with the frames
-    /// that pass meanwhile, and lets go at once.
+    /// that pass meanwhile, and lets go as the frame of the last move ends.
     void DragBetween(QPoint from, QPoint to, int milliseconds = 200, int moves = 12);
     /// A drag that takes only a few frames, as a flick of the finger does.
     void SwipeBetween(QPoint from, QPoint to);
