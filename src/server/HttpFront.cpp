@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/codec/DeflateCompressor.h"
 #include "server/BoundedHttpServer.h"
+#include "server/ClientAddress.h"
 #include "server/Server.h"
 
 #include <QScopeGuard>
@@ -42,6 +43,16 @@ std::optional<QString> IdempotencyKey(const httplib::Request& request)
     default:
         return QString();
     }
+}
+
+/// The last of the forwarded headers holds what the proxy added.
+QString AddressOf(const httplib::Request& request)
+{
+    const std::size_t count = request.get_header_value_count(ClientAddress::ForwardedForHeader);
+    if (count == 0)
+        return ClientAddress::Of(request.remote_addr, std::nullopt);
+    return ClientAddress::Of(request.remote_addr,
+                             request.get_header_value(ClientAddress::ForwardedForHeader, count - 1));
 }
 
 void Answer(const ResponseStruct& reply, httplib::Response& response)
@@ -87,7 +98,7 @@ ResponseStruct HttpFront::Handle(Server& server, const httplib::Request& request
 {
     _reading.acquire();
     const auto release = qScopeGuard([&] { _reading.release(); });
-    return server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request));
+    return server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request), AddressOf(request));
 }
 
 QString HttpFront::Address() const

@@ -47,10 +47,11 @@ Server::Server(const ServerSettings& settings)
     Transact({}, [this](Call& call) { _handlers.OnStart.Raise(call); });
 }
 
-ResponseStruct Server::Handle(const RequestStruct& request, const std::optional<QString>& key)
+ResponseStruct Server::Handle(const RequestStruct& request, const std::optional<QString>& key,
+                              const QString& clientAddress)
 {
     try {
-        return Dispatch(request, key);
+        return Dispatch(request, key, clientAddress);
     } catch (const Refusal& refusal) {
         return {.code = RefusedCode, .error = refusal.Message(), .uri = request.uri};
     } catch (const std::exception& error) {
@@ -59,7 +60,8 @@ ResponseStruct Server::Handle(const RequestStruct& request, const std::optional<
     }
 }
 
-ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QString>& key)
+ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QString>& key,
+                                  const QString& clientAddress)
 {
     RequestStruct request;
     try {
@@ -71,7 +73,7 @@ ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QS
     } catch (const Error&) {
         return {.code = RefusedCode, .error = InvalidRequest};
     }
-    return Handle(request, key);
+    return Handle(request, key, clientAddress);
 }
 
 void Server::Transact(const RequestStruct& request, const std::function<void(Call&)>& work)
@@ -84,7 +86,8 @@ void Server::Transact(const RequestStruct& request, const std::function<void(Cal
     transaction.Commit();
 }
 
-ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optional<QString>& key)
+ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optional<QString>& key,
+                                const QString& clientAddress)
 {
     Require(IsSameSecret(request.apiToken, _apiToken), "این نسخه از بازی اجازه اتصال به سرور را ندارد.");
     Require(!request.deviceId.isEmpty() && request.deviceId.size() <= MaxDeviceIdLength);
@@ -96,7 +99,7 @@ ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optiona
 
     const std::lock_guard lock(_mutex);
     Database::Transaction transaction(_store);
-    Call call(request, _handlers, _store, _content);
+    Call call(request, _handlers, _store, _content, clientAddress);
     if (const auto caller = _store.IdOfDevice(request.deviceId); isKept && caller) {
         if (const auto kept = _keptReplies.Find(*caller, *key, call.now)) {
             Require(kept->digest == digest);

@@ -19,11 +19,13 @@ public:
     explicit Server(const ServerSettings& settings);
 
     /// Never raises: whatever goes wrong is a reply with an error. A change that comes with a key is done once: the
-    /// same request under the same key again gets the first reply.
-    ResponseStruct Handle(const RequestStruct& request, const std::optional<QString>& key = std::nullopt);
+    /// same request under the same key again gets the first reply. The client's address is what quotas count by.
+    ResponseStruct Handle(const RequestStruct& request, const std::optional<QString>& key = std::nullopt,
+                          const QString& clientAddress = {});
 
     /// The same for a request as it arrives: deflated JSON.
-    ResponseStruct HandleBody(const QByteArray& body, const std::optional<QString>& key = std::nullopt);
+    ResponseStruct HandleBody(const QByteArray& body, const std::optional<QString>& key = std::nullopt,
+                              const QString& clientAddress = {});
 
     /// Does an operator's or a test's work as a handler would: in a transaction, and stored afterwards.
     void Transact(const RequestStruct& request, const std::function<void(Call&)>& work);
@@ -31,7 +33,8 @@ public:
     QStringList RequestNames() const { return _handlers.Names(); }
 
 private:
-    ResponseStruct Dispatch(const RequestStruct& request, const std::optional<QString>& key);
+    ResponseStruct Dispatch(const RequestStruct& request, const std::optional<QString>& key,
+                            const QString& clientAddress);
     ResponseStruct Answer(Call& call, const HandlerTable::Entry& entry);
 
     QString _apiToken;
