@@ -42,6 +42,8 @@ Task<> DataManager::CatchUp()
     // The caller of the kept reply applies it, perhaps after more requests of its own: the account is read after that.
     co_await WaitUntil([] { return HClientV3::Ins().IsIdle(); });
     co_await NextFrame();
+    if (!IsDataReady)
+        co_return;
     const auto account = co_await GetUserAccount::Fetch();
     if (!account || !account->res || !account->squad || !IsDataReady)
         co_return;
