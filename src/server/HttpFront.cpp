@@ -55,11 +55,13 @@ QString AddressOf(const httplib::Request& request)
                              request.get_header_value(ClientAddress::ForwardedForHeader, count - 1));
 }
 
-void Answer(const ResponseStruct& reply, httplib::Response& response)
+void Answer(const Server::Answered& answered, httplib::Response& response)
 {
     // Not Content-Encoding, which would make Qt inflate the body by itself.
     response.set_header(CompressionHeader, "deflate");
-    response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(),
+    if (answered.isReplayed)
+        response.set_header(ReplayedHeader, "true");
+    response.set_content(DeflateCompressor::CompressString(Json::Write(answered.reply)).toStdString(),
                          "application/octet-stream");
 }
 
@@ -80,6 +82,7 @@ HttpFront::HttpFront(int port)
       _port(port)
 {
     _http->set_tcp_nodelay(true);
+    _http->KeepEmptyHeader(IdempotencyHeader);
     _http->set_keep_alive_timeout(IdleSeconds);
     // The default would let a second server share the port unnoticed.
     _http->set_socket_options([](socket_t socket) {
@@ -94,7 +97,7 @@ HttpFront::HttpFront(int port)
 
 HttpFront::~HttpFront() = default;
 
-ResponseStruct HttpFront::Handle(Server& server, const httplib::Request& request)
+Server::Answered HttpFront::Handle(Server& server, const httplib::Request& request)
 {
     _reading.acquire();
     const auto release = qScopeGuard([&] { _reading.release(); });

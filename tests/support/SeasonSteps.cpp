@@ -77,10 +77,15 @@ void SeasonSteps::PlayNextMatch(GameDriver& game, int goalsFor, int goalsAgainst
 
 void SeasonSteps::EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst)
 {
+    EndMatchLeavingResult(game, goalsFor, goalsAgainst);
+    LiveMatch::CloseResult(game);
+}
+
+void SeasonSteps::EndMatchLeavingResult(GameDriver& game, int goalsFor, int goalsAgainst)
+{
     LiveMatch::SkipIntro(game);
     MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     sim.score.Of(sim.match->IsPlayerHome()) = goalsFor;
     sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
     sim.EndMatch();
-    LiveMatch::CloseResult(game);
 }

@@ -28,4 +28,7 @@ void PlayNextMatch(GameDriver& game, int goalsFor, int goalsAgainst);
 /// Ends the match that has just been started with that score, and closes its result.
 void EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst);
 
+/// The same, but leaves the result showing: while its upload is tried again, the busy overlay is up.
+void EndMatchLeavingResult(GameDriver& game, int goalsFor, int goalsAgainst);
+
 } // namespace SeasonSteps
