@@ -5,8 +5,6 @@
 
 namespace {
 
-/// From the goal's centre: about the edge of the penalty area.
-constexpr float ShootingReach = 260;
 /// A pass must gain this much ground to be worth a tap.
 constexpr float LeastGain = 40;
 /// Nearer than this to the line of a pass, an opponent of middling tackling may cut it out.
@@ -23,7 +21,7 @@ void ScriptedUser::Act()
         return;
 
     MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    if (!input.view.isShootOnCooldown && sim.ball.distanceToPoint(sim.AttackedEnd().goalNet) <= ShootingReach) {
+    if (!input.view.isShootOnCooldown && sim.AttackedEnd().penaltyArea.Contains(sim.ball)) {
         input.OnShootButtonClicked();
         ++shotsOrdered;
     } else if (MatchVisualPlayer* mate = OpenTeamMate(sim)) {
