@@ -23,6 +23,8 @@ int SampleSize()
 }
 
 constexpr int Overall = 70;
+/// Few shots in football come from further out than this.
+constexpr float FarMetres = 25;
 
 /// What a sample of matches came to, a match on average, with draws as a share.
 struct Figures {
@@ -39,8 +41,13 @@ struct Figures {
     double losses = 0;
     /// In any match, in seconds of play.
     double longestDuel = 0;
+    /// Of the shots that were watched.
+    double shotsInsideArea = 0;
+    double shotsFromAfar = 0;
+    double goalsScored = 0;
+    double goalsInsideArea = 0;
 
-    void Add(const MatchSimulatorVisual& sim, bool firstIsHome, double duel)
+    void Add(const MatchSimulatorVisual& sim, bool firstIsHome, const WatchedMatch& watched)
     {
         const SideStatistics& home = sim.stats.home;
         const SideStatistics& away = sim.stats.away;
@@ -56,7 +63,13 @@ struct Figures {
         const int margin = firstIsHome ? score.home - score.away : score.away - score.home;
         wins += margin > 0;
         losses += margin < 0;
-        longestDuel = std::max(longestDuel, duel);
+        longestDuel = std::max(longestDuel, watched.longestDuel);
+        for (const TakenShot& shot : watched.shots) {
+            shotsInsideArea += shot.isInsideArea;
+            shotsFromAfar += shot.metresOut > FarMetres;
+            goalsScored += shot.isScored;
+            goalsInsideArea += shot.isScored && shot.isInsideArea;
+        }
     }
 
     double PerMatch(double total) const { return total / matches; }
@@ -75,8 +88,7 @@ Figures PlayEqualSides(LivePace pace)
         const auto second = LiveMatch::ComputerTeam(Overall, 8 + index % 7);
         const bool firstIsHome = index % 2 == 0;
         LiveMatch::Start(firstIsHome ? LiveMatch::Between(first, second) : LiveMatch::Between(second, first));
-        const double duel = LivePlay::PlayOut(pace);
-        figures.Add(MatchSimulatorVisual::Ins(), firstIsHome, duel);
+        figures.Add(MatchSimulatorVisual::Ins(), firstIsHome, LivePlay::PlayOut(pace));
     }
     return figures;
 }
@@ -98,8 +110,7 @@ Figures PlayUser(ScriptedUser* user)
         const bool userIsHome = index % 2 == 0;
         LiveMatch::Start(userIsHome ? LiveMatch::Between(LiveMatch::UserTeam(), computer)
                                     : LiveMatch::Between(computer, LiveMatch::UserTeam()));
-        const double duel = LivePlay::PlayOut({}, user);
-        figures.Add(MatchSimulatorVisual::Ins(), userIsHome, duel);
+        figures.Add(MatchSimulatorVisual::Ins(), userIsHome, LivePlay::PlayOut({}, user));
     }
     return figures;
 }
@@ -108,24 +119,31 @@ void ReportPlay(const QString& sample, const Figures& figures)
 {
     const auto line = [&](const QString& what) { return sample + ": " + what; };
     Budget::ReportWithin(line("goals a match"), figures.PerMatch(figures.goals), 2.3, 3.0, "");
-    Budget::ReportWithin(line("shots a match"), figures.PerMatch(figures.shots), 12, 30, "");
-    Budget::Report(line("shots scored"), figures.Percent(figures.goals, figures.shots), 25, "%");
+    Budget::ReportWithin(line("shots a match"), figures.PerMatch(figures.shots), 18, 30, "");
+    Budget::ReportWithin(line("shots scored"), figures.Percent(figures.goals, figures.shots), 8, 16, "%");
     Budget::ReportWithin(line("shots on target a match"), figures.PerMatch(figures.shotsOnTarget), 5, 15, "");
-    Budget::ReportWithin(line("shots on target saved"), figures.Percent(figures.saves, figures.shotsOnTarget), 50, 100,
+    Budget::ReportWithin(line("shots on target saved"), figures.Percent(figures.saves, figures.shotsOnTarget), 60, 100,
                          "%");
+    Budget::ReportWithin(line("shots from inside the area"), figures.Percent(figures.shotsInsideArea, figures.shots),
+                         55, 100, "%");
+    Budget::Report(line("shots from beyond 25 m"), figures.Percent(figures.shotsFromAfar, figures.shots), 10, "%");
+    Budget::ReportWithin(line("goals from inside the area"),
+                         figures.Percent(figures.goalsInsideArea, figures.goalsScored), 75, 100, "%");
     Budget::ReportWithin(line("passes a match"), figures.PerMatch(figures.passes), 40, 100, "");
     Budget::ReportWithin(line("fouls a match"), figures.PerMatch(figures.fouls), 2, 12, "");
     Budget::ReportWithin(line("draws"), figures.Percent(figures.draws, figures.matches), 20, 30, "%");
     Budget::Report(line("longest duel"), figures.longestDuel, 3, "s");
 }
 
-/// Goals, shots and passes of a sample, against those of another.
+/// Goals, shots, where they were taken from and passes of a sample, against those of another.
 void ReportAgreement(const QString& sample, const Figures& figures, const Figures& reference)
 {
     const auto differs = [](double figure, double of) { return of > 0 ? 100 * std::abs(figure - of) / of : 0; };
-    const double most = std::max({differs(figures.goals, reference.goals), differs(figures.shots, reference.shots),
-                                  differs(figures.passes, reference.passes)});
-    Budget::Report(sample + ": goals, shots and passes off those at x1, 60 a second", most, 3, "%");
+    const double most =
+        std::max({differs(figures.goals, reference.goals), differs(figures.shots, reference.shots),
+                  differs(figures.shotsInsideArea, reference.shotsInsideArea),
+                  differs(figures.shotsFromAfar, reference.shotsFromAfar), differs(figures.passes, reference.passes)});
+    Budget::Report(sample + ": goals, shots, their places and passes off those at x1, 60 a second", most, 3, "%");
 }
 
 void MeasureLiveFootball()

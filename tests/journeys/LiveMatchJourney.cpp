@@ -210,7 +210,8 @@ TEST_F(LiveMatchJourney, AShotEndsInTheKeepersHandsOrInTheNet)
     bool hasGoal = false;
     for (int shot = 0; shot < 40 && !(hasSave && hasGoal); ++shot) {
         const int goals = sim.score.home;
-        Stage({320, 60}, [&](auto token) { return systems.shootingSystem.HandleShotAsync(sim.currentCarrier, token); });
+        // From inside the penalty area, where most shots are taken.
+        Stage({420, 60}, [&](auto token) { return systems.shootingSystem.HandleShotAsync(sim.currentCarrier, token); });
         const auto isOver = [&] { return sim.score.home > goals || sim.stoppage != Stoppage::None; };
         WaitUntil(isOver, "the end of the shot", 3);
         if (sim.stoppage == Stoppage::Save && !std::exchange(hasSave, true)) {

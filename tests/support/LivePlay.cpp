@@ -49,10 +49,12 @@ void ChooseSpeed(float speed)
 
 } // namespace
 
-double LivePlay::PlayOut(LivePace pace, ScriptedUser* user)
+WatchedMatch LivePlay::PlayOut(LivePace pace, ScriptedUser* user)
 {
-    const MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
     MatchResultUI& result = MatchResultUI::Ins();
+    ShotWatch shots;
+    shots.Follow(sim);
     MatchSimulateIntro::Ins().OnSkipClicked();
     Frames::Step(pace.frameSeconds);
     ChooseSpeed(pace.speed);
@@ -67,5 +69,5 @@ double LivePlay::PlayOut(LivePace pace, ScriptedUser* user)
         duels.Look(sim);
     }
     result.Finish();
-    return duels.longest;
+    return {.longestDuel = duels.longest, .shots = shots.Shots()};
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-/// From the goal's centre: about the edge of the penalty area.
-constexpr float ShootingReach = 260;
+/// From the goal's centre, some 20 metres: the penalty area and the arc before it.
+constexpr float ShootingReach = 190;
 /// A pass must gain this much ground to be worth a tap.
 constexpr float LeastGain = 40;
 /// Nearer than this to the line of a pass, an opponent of middling tackling may cut it out.

@@ -16,24 +16,25 @@ Task<> MatchClock::RunMatchClockAsync(std::stop_token token)
 {
     while (!sim.matchEnded) {
         co_await sim.NextStep(token);
-        const float step = sim.SimulationDeltaTime();
-        sim.stats.Of(sim.isHomePossession).possessionTime += step;
-        _secondsIntoHalf = std::min(_secondsIntoHalf + step, RealHalfSeconds());
-        if (_secondsIntoHalf >= RealHalfSeconds())
+        sim.stats.Of(sim.isHomePossession).possessionTime += sim.SimulationDeltaTime();
+        _stepsIntoHalf = std::min(_stepsIntoHalf + 1, HalfSteps());
+        if (_stepsIntoHalf == HalfSteps())
             co_await EndHalfAsync(token);
     }
 }
 
 float MatchClock::MatchTimeSeconds() const
 {
-    const float start = DisplayMinutes[_currentHalf - 1];
-    const float end = DisplayMinutes[_currentHalf];
-    return (start + (end - start) * (_secondsIntoHalf / RealHalfSeconds())) * 60;
+    const double start = DisplayMinutes[_currentHalf - 1];
+    const double end = DisplayMinutes[_currentHalf];
+    const double part = static_cast<double>(_stepsIntoHalf) / static_cast<double>(HalfSteps());
+    return static_cast<float>((start + (end - start) * part) * 60);
 }
 
-float MatchClock::RealHalfSeconds() const
+std::int64_t MatchClock::HalfSteps() const
 {
-    return (IsExtraTime() ? sim.configuredExtraHalfDurationMinutes : sim.configuredHalfDurationMinutes) * 60;
+    const float minutes = IsExtraTime() ? sim.configuredExtraHalfDurationMinutes : sim.configuredHalfDurationMinutes;
+    return std::max<std::int64_t>(std::llround(minutes * 60 / FixedStepLoop::StepSeconds), 1);
 }
 
 Task<> MatchClock::EndHalfAsync(std::stop_token token)
@@ -74,7 +75,7 @@ Task<> MatchClock::StartExtraTimeRoutine(std::stop_token token)
 Task<> MatchClock::LineUpForNextHalfAsync(bool homeKicksOff, std::stop_token token)
 {
     ++_currentHalf;
-    _secondsIntoHalf = 0;
+    _stepsIntoHalf = 0;
     Systems().matchFlow.SwapHalves();
     co_await Systems().matchFlow.ResetForKickOffAsync(token);
 

@@ -14,12 +14,13 @@ public:
 
     bool IsExtraTime() const { return _currentHalf > RegularHalves; }
     /// Whether the sides are resting between two halves.
-    bool IsOnBreak() const { return sim.isHalftime && _currentHalf % 2 == 1 && _secondsIntoHalf > 0; }
+    bool IsOnBreak() const { return sim.isHalftime && _currentHalf % 2 == 1 && _stepsIntoHalf > 0; }
 
 private:
     static constexpr int RegularHalves = 2;
 
-    float RealHalfSeconds() const;
+    /// The steps of play that the current half lasts.
+    std::int64_t HalfSteps() const;
     void InterruptPlay();
 
     Task<> EndHalfAsync(std::stop_token token);
@@ -30,5 +31,6 @@ private:
 
     /// 3 and 4 are the halves of extra time.
     int _currentHalf = 1;
-    float _secondsIntoHalf = 0;
+    /// Counted whole: a sum of steps in single precision falls behind, and a half would end a step late.
+    std::int64_t _stepsIntoHalf = 0;
 };

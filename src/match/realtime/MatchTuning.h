@@ -4,12 +4,15 @@
 
 /// The knobs of the live match. Distances are in pitch units and durations in seconds of play.
 ///
-/// The shooting and tackling values are set so that two equal sides play like football: about 2.6 goals a match
-/// from some 16 shots, half of them on target and two thirds of those saved, with a quarter of the matches drawn.
-/// `./bench football` measures it.
+/// The shooting, dribbling and tackling values are set so that two equal sides shoot from where footballers do and
+/// score as often: most shots come from inside the penalty area and few from beyond 25 metres, a match has about
+/// 2.8 goals, and a fifth to a quarter of the matches are drawn. A shot from inside the area goes in almost half the
+/// time, so those goals come from some 7 shots. `./bench football` measures it.
 struct MatchTuning {
-    float baseDribbleDistanceMin = 30;
-    float baseDribbleDistanceMax = 45;
+    /// Short carries give the carrier more moments to decide, so that he shoots as he reaches the area rather than
+    /// from beside the goal.
+    float baseDribbleDistanceMin = 20;
+    float baseDribbleDistanceMax = 30;
     float baseBallKickDuration = 0.2f;
 
     float basePassDuration = 0.3f;
@@ -17,23 +20,23 @@ struct MatchTuning {
     float ballControlDelay = 0.5f;
     float passProbabilityMultiplier = 1;
 
-    /// A side tries its luck from 40 metres, where a keeper saves most shots: a zone that opened nearer the goal
-    /// would leave few shots, and most of them goals.
-    float shootingZoneStartRatio = 0.2f;
+    /// The zone opens a metre short of the penalty area, and a carrier who reaches it is likely to shoot at once.
+    float shootingZoneStartRatio = 0.66f;
     float baseMinShootChance = 0.4f;
-    float baseMaxShootChance = 0.7f;
+    float baseMaxShootChance = 0.9f;
     float volleyShootBonus = 0.2f;
     float baseGoalkeeperReactionDelay = 0.15f;
     float cornerProbability = 0.3f;
 
-    /// From further off, challenges come so often that a side seldom reaches the zone.
-    float baseTackleInitiationRange = 60;
+    /// Every challenge may end in a foul, and a free kick from 25 to 40 metres is mostly shot at goal: with more
+    /// challenges, or fewer evaded, a side seldom reaches the area and shoots from afar instead.
+    float baseTackleInitiationRange = 50;
     float baseTackleApproachDuration = 0.3f;
     float baseTackleDuelDuration = 2;
     float baseTackleDefenderWinChance = 0.5f;
     float tackleCooldownDuration = 2;
     float evadeTackleCooldownDuration = 1;
-    float baseEvadeChance = 0.3f;
+    float baseEvadeChance = 0.53f;
     float duelWiggleRadius = 3;
     float duelWiggleSpeed = 5;
     float quickDribbleDistance = 25;

@@ -130,3 +130,28 @@ TEST_F(MatchClockTest, TheFirstOpponentsAreTiredBeginners)
     EXPECT_EQ(Away(5)->PlayerData->stamina, 100);
     EXPECT_GE(Away(5)->PlayerData->level, 18);
 }
+
+TEST_F(MatchClockTest, TheClockCountsWholeStepsOfPlay)
+{
+    const auto stepOfPlay = [&] { return std::llround(sim.steps.Time() / FixedStepLoop::StepSeconds); };
+    const auto playSteps = [&](std::int64_t steps) {
+        for (const std::int64_t until = stepOfPlay() + steps; stepOfPlay() < until;)
+            Frames::Step();
+    };
+    const auto isOver = [&] { return sim.matchEnded || sim.currentState == SimulationState::PenaltyShootout; };
+    sim.halfTimeBreakSeconds = 0;
+    sim.configuredHalfDurationMinutes = 0.03f;
+    sim.configuredExtraHalfDurationMinutes = 1;
+    Begin(LiveMatch::Between(LiveMatch::UserTeam(), LiveMatch::ComputerTeam(60), true));
+    ASSERT_TRUE(Frames::StepUntil([&] { return sim.MatchTimeSeconds() >= 105 * 60 && !sim.isHalftime; }, 300));
+    ASSERT_EQ(sim.MatchTimeSeconds(), 105 * 60);
+
+    // 23 seconds into a half of 60 show 105 + 15 * 23 / 60 minutes.
+    playSteps(1380);
+    EXPECT_EQ(sim.MatchTimeSeconds(), 110 * 60 + 45);
+    playSteps(3599 - 1380);
+    EXPECT_FALSE(isOver());
+    playSteps(1);
+    EXPECT_TRUE(isOver());
+    EXPECT_EQ(sim.MatchTimeSeconds(), 120 * 60);
+}
