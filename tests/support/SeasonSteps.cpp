@@ -20,6 +20,17 @@ void OpenCompetitions(GameDriver& game)
     game.Tap("to-Compotiton");
 }
 
+void EndMatch(GameDriver& game, int goalsFor, int goalsAgainst, std::optional<MatchScore> beforeShootout)
+{
+    LiveMatch::SkipIntro(game);
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    sim.score.Of(sim.match->IsPlayerHome()) = goalsFor;
+    sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
+    sim.scoreBeforeShootout = beforeShootout;
+    sim.EndMatch();
+    LiveMatch::CloseResult(game);
+}
+
 } // namespace
 
 void SeasonSteps::JoinLeague(GameDriver& game, LeagueType league)
@@ -77,10 +88,10 @@ void SeasonSteps::PlayNextMatch(GameDriver& game, int goalsFor, int goalsAgainst
 
 void SeasonSteps::EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst)
 {
-    LiveMatch::SkipIntro(game);
-    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    sim.score.Of(sim.match->IsPlayerHome()) = goalsFor;
-    sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
-    sim.EndMatch();
-    LiveMatch::CloseResult(game);
+    EndMatch(game, goalsFor, goalsAgainst, std::nullopt);
+}
+
+void SeasonSteps::EndMatchOnPenalties(GameDriver& game, int goals, int penaltiesFor, int penaltiesAgainst)
+{
+    EndMatch(game, goals + penaltiesFor, goals + penaltiesAgainst, MatchScore{goals, goals});
 }
