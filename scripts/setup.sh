@@ -9,7 +9,7 @@ packages=(
     qt6-{base,declarative,multimedia,svg}-dev qt6-qpa-plugins
     qml6-module-{qtqml,qtqml-workerscript,qtquick} qml6-module-qtquick-{window,layouts,shapes}
     libboost1.81-dev nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev zlib1g-dev libssl-dev
-    libgtest-dev libgmock-dev librsvg2-bin fonts-noto-color-emoji
+    libgtest-dev libgmock-dev librsvg2-bin fonts-noto-color-emoji nginx
 )
 
 # These may have come from elsewhere than apt.

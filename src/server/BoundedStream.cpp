@@ -37,6 +37,8 @@ void BoundedStream::Begin(std::size_t bytes, Clock::duration time)
 {
     _bytesLeft = bytes;
     _deadline = Clock::now() + time;
+    _head.clear();
+    _isHeadWhole = false;
 }
 
 bool BoundedStream::is_readable() const
@@ -64,6 +66,7 @@ ssize_t BoundedStream::read(char* target, size_t size)
     }
     const std::size_t count = std::min({size, _end - _start, _bytesLeft});
     std::copy_n(_buffer.data() + _start, count, target);
+    KeepHead(target, count);
     _start += count;
     _bytesLeft -= count;
     return static_cast<ssize_t>(count);
@@ -90,6 +93,19 @@ void BoundedStream::get_local_ip_and_port(std::string& ip, int& port) const
     socklen_t length = sizeof address;
     if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         ReadAddress(address, ip, port);
+}
+
+void BoundedStream::KeepHead(const char* bytes, std::size_t count)
+{
+    static constexpr std::string_view EndOfHead = "\r\n\r\n";
+    if (_isHeadWhole || _head.size() >= MaxHeadBytes)
+        return;
+    const std::size_t searchFrom = _head.size() >= EndOfHead.size() ? _head.size() - EndOfHead.size() + 1 : 0;
+    _head.append(bytes, std::min(count, MaxHeadBytes - _head.size()));
+    if (const std::size_t end = _head.find(EndOfHead, searchFrom); end != std::string::npos) {
+        _head.resize(end + 2);
+        _isHeadWhole = true;
+    }
 }
 
 bool BoundedStream::WaitFor(short events, Clock::time_point until) const

@@ -20,6 +20,10 @@ public:
     /// Opens the next request's budget.
     void Begin(std::size_t bytes, Clock::duration time);
 
+    /// The request line and the headers of the request begun last, as they came, each line ending in CRLF. Only the
+    /// first `MaxHeadBytes` are kept.
+    const std::string& Head() const { return _head; }
+
     /// Whether a read has failed for want of bytes or time: the connection is then of no more use.
     bool IsSpent() const { return _isSpent; }
 
@@ -33,9 +37,11 @@ public:
 
 private:
     static constexpr std::size_t BufferBytes = 4096;
+    static constexpr std::size_t MaxHeadBytes = 64 << 10;
 
     bool IsBuffered() const { return _start < _end; }
     bool WaitFor(short events, Clock::time_point until) const;
+    void KeepHead(const char* bytes, std::size_t count);
 
     socket_t _socket;
     std::array<char, BufferBytes> _buffer{};
@@ -44,4 +50,6 @@ private:
     std::size_t _bytesLeft = 0;
     Clock::time_point _deadline;
     bool _isSpent = false;
+    std::string _head;
+    bool _isHeadWhole = false;
 };

@@ -14,8 +14,9 @@ void RequireStorable(const QString& text)
 
 } // namespace
 
-Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content)
+Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content, QString clientAddress)
     : request(std::move(request)),
+      clientAddress(std::move(clientAddress)),
       handlers(handlers),
       store(store),
       content(content),

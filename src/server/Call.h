@@ -17,7 +17,8 @@ class HandlerTable;
 /// place; they are stored when it returns.
 class Call {
 public:
-    Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content);
+    Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content,
+         QString clientAddress = {});
 
     /// The payload as a record; a refusal when it is not one.
     template <class T>
@@ -59,6 +60,8 @@ public:
     void SaveChanges();
 
     const RequestStruct request;
+    /// Where the request came from, as quotas count it; empty for an operator's work.
+    const QString clientAddress;
     const HandlerTable& handlers;
     Store& store;
     Content& content;

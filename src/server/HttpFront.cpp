@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/codec/DeflateCompressor.h"
 #include "server/BoundedHttpServer.h"
+#include "server/ClientAddress.h"
 #include "server/Server.h"
 
 #include <QScopeGuard>
@@ -44,11 +45,23 @@ std::optional<QString> IdempotencyKey(const httplib::Request& request)
     }
 }
 
-void Answer(const ResponseStruct& reply, httplib::Response& response)
+/// The last of the forwarded headers holds what the proxy added.
+QString AddressOf(const httplib::Request& request)
+{
+    const std::size_t count = request.get_header_value_count(ClientAddress::ForwardedForHeader);
+    if (count == 0)
+        return ClientAddress::Of(request.remote_addr, std::nullopt);
+    return ClientAddress::Of(request.remote_addr,
+                             request.get_header_value(ClientAddress::ForwardedForHeader, count - 1));
+}
+
+void Answer(const Server::Answered& answered, httplib::Response& response)
 {
     // Not Content-Encoding, which would make Qt inflate the body by itself.
     response.set_header(CompressionHeader, "deflate");
-    response.set_content(DeflateCompressor::CompressString(Json::Write(reply)).toStdString(),
+    if (answered.isReplayed)
+        response.set_header(ReplayedHeader, "true");
+    response.set_content(DeflateCompressor::CompressString(Json::Write(answered.reply)).toStdString(),
                          "application/octet-stream");
 }
 
@@ -69,6 +82,7 @@ HttpFront::HttpFront(int port)
       _port(port)
 {
     _http->set_tcp_nodelay(true);
+    _http->KeepEmptyHeader(IdempotencyHeader);
     _http->set_keep_alive_timeout(IdleSeconds);
     // The default would let a second server share the port unnoticed.
     _http->set_socket_options([](socket_t socket) {
@@ -83,11 +97,11 @@ HttpFront::HttpFront(int port)
 
 HttpFront::~HttpFront() = default;
 
-ResponseStruct HttpFront::Handle(Server& server, const httplib::Request& request)
+Server::Answered HttpFront::Handle(Server& server, const httplib::Request& request)
 {
     _reading.acquire();
     const auto release = qScopeGuard([&] { _reading.release(); });
-    return server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request));
+    return server.HandleBody(QByteArray::fromStdString(request.body), IdempotencyKey(request), AddressOf(request));
 }
 
 QString HttpFront::Address() const

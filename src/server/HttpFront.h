@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/records/Envelopes.h"
+#include "server/Server.h"
 
 #include <QString>
 
@@ -8,7 +8,6 @@
 #include <semaphore>
 
 class BoundedHttpServer;
-class Server;
 
 namespace httplib {
 struct Request;
@@ -27,7 +26,7 @@ public:
     void Serve(Server& server);
 
 private:
-    ResponseStruct Handle(Server& server, const httplib::Request& request);
+    Server::Answered Handle(Server& server, const httplib::Request& request);
 
     /// The store answers one request at a time, so more than a few read at once would only add to the memory.
     static constexpr std::ptrdiff_t ReadAtOnce = 4;

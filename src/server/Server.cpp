@@ -47,19 +47,21 @@ Server::Server(const ServerSettings& settings)
     Transact({}, [this](Call& call) { _handlers.OnStart.Raise(call); });
 }
 
-ResponseStruct Server::Handle(const RequestStruct& request, const std::optional<QString>& key)
+Server::Answered Server::Answer(const RequestStruct& request, const std::optional<QString>& key,
+                                const QString& clientAddress)
 {
     try {
-        return Dispatch(request, key);
+        return Dispatch(request, key, clientAddress);
     } catch (const Refusal& refusal) {
-        return {.code = RefusedCode, .error = refusal.Message(), .uri = request.uri};
+        return {{.code = RefusedCode, .error = refusal.Message(), .uri = request.uri}};
     } catch (const std::exception& error) {
         qWarning("%s failed: %s", qUtf8Printable(request.uri), error.what());
-        return {.code = FailedCode, .error = "مشکلی در سرور پیش آمد. لطفاً دوباره تلاش کنید.", .uri = request.uri};
+        return {{.code = FailedCode, .error = "مشکلی در سرور پیش آمد. لطفاً دوباره تلاش کنید.", .uri = request.uri}};
     }
 }
 
-ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QString>& key)
+Server::Answered Server::HandleBody(const QByteArray& body, const std::optional<QString>& key,
+                                    const QString& clientAddress)
 {
     RequestStruct request;
     try {
@@ -69,9 +71,9 @@ ResponseStruct Server::HandleBody(const QByteArray& body, const std::optional<QS
         request = Json::From<RequestStruct>(JsonValue::Parse(json, WireLimits::EnvelopeValues));
         Require(inflated.IsWhole());
     } catch (const Error&) {
-        return {.code = RefusedCode, .error = InvalidRequest};
+        return {{.code = RefusedCode, .error = InvalidRequest}};
     }
-    return Handle(request, key);
+    return Answer(request, key, clientAddress);
 }
 
 void Server::Transact(const RequestStruct& request, const std::function<void(Call&)>& work)
@@ -84,11 +86,14 @@ void Server::Transact(const RequestStruct& request, const std::function<void(Cal
     transaction.Commit();
 }
 
-ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optional<QString>& key)
+Server::Answered Server::Dispatch(const RequestStruct& request, const std::optional<QString>& given,
+                                  const QString& clientAddress)
 {
     Require(IsSameSecret(request.apiToken, _apiToken), "این نسخه از بازی اجازه اتصال به سرور را ندارد.");
     Require(!request.deviceId.isEmpty() && request.deviceId.size() <= MaxDeviceIdLength);
-    Require(!key || KeptReplies::IsWellFormed(*key));
+    std::optional<QString> key;
+    if (given)
+        key = Required(KeptReplies::Canonical(*given));
     const HandlerTable::Entry& entry =
         Required(_handlers.Find(request.uri), "سرور این درخواست را نمی‌شناسد.");
     const QByteArray digest = RequestDigest(request);
@@ -96,16 +101,16 @@ ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optiona
 
     const std::lock_guard lock(_mutex);
     Database::Transaction transaction(_store);
-    Call call(request, _handlers, _store, _content);
+    Call call(request, _handlers, _store, _content, clientAddress);
     if (const auto caller = _store.IdOfDevice(request.deviceId); isKept && caller) {
         if (const auto kept = _keptReplies.Find(*caller, *key, call.now)) {
             Require(kept->digest == digest);
-            return kept->reply;
+            return {kept->reply, true};
         }
     }
 
     const std::int64_t changesBefore = _store.TotalChanges();
-    const ResponseStruct reply = Answer(call, entry);
+    const ResponseStruct reply = Run(call, entry);
     call.SaveChanges();
     // A request that changed nothing may simply be done again. Registration and recovery make the device's account
     // only now.
@@ -113,10 +118,10 @@ ResponseStruct Server::Dispatch(const RequestStruct& request, const std::optiona
     if (isKept && owner && _store.TotalChanges() != changesBefore)
         _keptReplies.Keep(*owner, *key, {digest, reply}, call.now);
     transaction.Commit();
-    return reply;
+    return {reply};
 }
 
-ResponseStruct Server::Answer(Call& call, const HandlerTable::Entry& entry)
+ResponseStruct Server::Run(Call& call, const HandlerTable::Entry& entry)
 {
     CheckAccess(call, entry.access);
     try {

@@ -67,6 +67,32 @@ TEST_F(Seasonal, TheNewYearShowsOnlyFromMidEsfandToTheThirteenthOfFarvardin)
     EXPECT_EQ(LocalNotificationManager::Ins().view.message, QString("NOWRUZ"));
 }
 
+TEST_F(Seasonal, TheNewYearComesAndGoesAtMidnightInIranWhileTheGameStaysOpen)
+{
+    scene.Add<LocalNotificationManager>();
+    const NowruzPanel& nowruz = scene.Add<NowruzPanel>();
+    // Iran's clocks are three and a half hours ahead of UTC all year round.
+    const auto midnightInIran = [](int year, int month, int day) {
+        return PersianDate{year, month, day}.Midnight() - TimeSpan::Hours(3.5);
+    };
+    const auto shows = [&] { return std::pair(nowruz.view.panels, nowruz.view.main); };
+
+    GameClock::Set(midnightInIran(1403, 12, 15) - TimeSpan::Minutes(1));
+    DataManager::OnDataReady.Raise();
+    EXPECT_EQ(shows(), std::pair(false, false));
+    Frames::Pass(61);
+    EXPECT_EQ(shows(), std::pair(true, true));
+
+    // The phone slept through the holidays, and reads the clock anew.
+    GameClock::Set(midnightInIran(1404, 1, 14) - TimeSpan::Minutes(1));
+    Frames::Pass(1);
+    EXPECT_EQ(shows(), std::pair(true, true));
+    Frames::Pass(60);
+    EXPECT_EQ(shows(), std::pair(false, false));
+
+    EXPECT_EQ(NowruzPanel::NextChange(midnightInIran(1404, 1, 14)), midnightInIran(1404, 12, 15));
+}
+
 TEST_F(Seasonal, TheGiftCodeFieldIsEmptyEachTimeItsTabOpens)
 {
     CanvasManager& canvas = scene.Add<CanvasManager>();

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "server/Restriction.h"
 #include "shell/social/ShareManager.h"
+#include "support/Frames.h"
 #include "support/Journey.h"
 #include "support/Outbox.h"
 
@@ -61,6 +62,66 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     EXPECT_EQ(TextOf("profile-name"), "سرمربی: <color=red>کاوه<img src=x>");
     EXPECT_FALSE(SeesStyled("<color=red>"));
     Screenshot("account-markup-name");
+}
+
+TEST_F(Journey, BadgePagesTurnAtAFlickOrAWheelsNotchAndOtherwiseSnapToTheNearest)
+{
+    LaunchWithClub();
+    Tap("to-Account");
+    const auto pageShown = [&] {
+        Wait(1);
+        const QQuickItem* pages = Find("badge-pages");
+        EXPECT_NEAR(pages->property("contentX").toDouble(), pages->property("targetPosition").toDouble(), 1);
+        return pages->property("currentPage").toInt();
+    };
+    // Three pages, laid out from the right: moving the pointer to the right shows the next one.
+    constexpr int Y = 580;
+    const struct {
+        const char* gesture;
+        int fromX, toX, milliseconds, moves;
+        int page;
+        const char* screenshot = nullptr;
+    } gestures[] = {
+        {"a flick of 280 px in 120 ms", 400, 680, 120, 8, 1, "account-badges-flicked"},
+        {"a quarter of the screen in a tenth of a second, by a mouse that reports twice a frame", 300, 620, 100, 13, 2},
+        {"a flick on from the last page", 300, 620, 100, 8, 2},
+        {"a slow drag back past half a page", 900, 320, 1500, 90, 1},
+        {"a slow drag back short of half a page", 900, 610, 1000, 60, 1},
+        {"a flick back", 680, 400, 120, 8, 0},
+    };
+    for (const auto& g : gestures) {
+        DragBetween({g.fromX, Y}, {g.toX, Y}, g.milliseconds, g.moves);
+        EXPECT_EQ(pageShown(), g.page) << g.gesture;
+        if (g.screenshot)
+            Screenshot(g.screenshot);
+    }
+
+    // A smooth wheel splits a notch into many small events, which add up to one page.
+    const struct {
+        int notches, eventsPerNotch;
+        int page;
+    } turns[] = {{1, 15, 1}, {1, 4, 2}, {-1, 15, 1}, {-1, 1, 0}};
+    for (const auto& turn : turns) {
+        Wheel("badge-pages", turn.notches, turn.eventsPerNotch);
+        EXPECT_EQ(pageShown(), turn.page) << turn.notches << " notch in " << turn.eventsPerNotch << " events";
+    }
+
+    // Each frame, the view covers a share of what is left of its way, its snap speed times the frame's length. The
+    // first frame is left out: an animation that starts between two frames counts from the one before.
+    QQuickItem* pages = Find("badge-pages");
+    const auto left = [&] {
+        return pages->property("targetPosition").toDouble() - pages->property("contentX").toDouble();
+    };
+    QMetaObject::invokeMethod(pages, "goToPage", Q_ARG(QVariant, 2));
+    DrawFrame();
+    const double share = pages->property("snapSpeed").toDouble() * Frames::Length;
+    for (int frame = 0; frame < 3; ++frame) {
+        const double before = left();
+        DrawFrame();
+        EXPECT_NEAR(left() / before, 1 - share, 0.01);
+    }
+    Screenshot("account-badges-snapping", 0);
+    EXPECT_EQ(pageShown(), 2);
 }
 
 TEST_F(Journey, AnAddressIsLockedOnceRegisteredUntilAChangeIsPaidFor)

@@ -71,7 +71,7 @@ TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedStandsAndIsPaidOnce)
 {
     SeasonSteps::StartNextMatch(*this);
     serverProcess.Stop();
-    SeasonSteps::EndMatchWith(*this, 6, 5);
+    SeasonSteps::EndMatchLeavingResult(*this, 6, 5);
     See("disconnected", 120);
 
     serverProcess.Start();
@@ -121,11 +121,12 @@ TEST_F(InterruptedSeason, ADayThatWasStoredWithEveryReplyLostIsNotPlayedAgainAnd
     line.LoseReplies(Upload, 100);
 
     SeasonSteps::StartNextMatch(*this);
-    SeasonSteps::EndMatchWith(*this, 6, 5);
+    SeasonSteps::EndMatchLeavingResult(*this, 6, 5);
     See("disconnected", 120);
     line.LoseReplies(Upload, 0);
     Wait(3);
     Tap("تلاش دوباره");
+    LiveMatch::CloseResult(*this);
     See("هفته 2");
     Wait(2);
 

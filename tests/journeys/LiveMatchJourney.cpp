@@ -1,6 +1,8 @@
 #include "core/data/DataManager.h"
+#include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "match/realtime/MatchSystems.h"
+#include "match/screens/MatchResultUI.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 
@@ -130,6 +132,35 @@ TEST_F(LiveMatchJourney, ASkipCountsWhatTheRestOfTheMatchSettledAndEveryRedCardW
     }
     EXPECT_EQ(sim.stats.away.redCards, std::ranges::count(sim.awayTeam.players, true, &MatchVisualPlayer::isSentOff));
     EXPECT_EQ(sim.stats.away.yellowCards, 2);
+    LiveMatch::CloseResult(*this);
+}
+
+TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)
+{
+    StartMatch();
+    LiveMatch::SkipIntro(*this);
+    const MatchStatistics& played = Sim().stats;
+    const auto passInFlight = [&] {
+        return played.home.passesAttempted + played.away.passesAttempted >
+               played.home.passesCompleted + played.away.passesCompleted;
+    };
+    WaitUntil(passInFlight, "the first pass", 10);
+    Tap("skipMatch");
+    See("continue");
+    Screenshot("match-result-skipped-at-kick-off");
+
+    const auto figures = [](const QString& title) {
+        const MatchResultRow* row = FindBy(MatchResultUI::Ins().view.rows, &MatchResultRow::title, title);
+        return row ? std::pair(row->home, row->away) : std::pair<QString, QString>();
+    };
+    EXPECT_EQ(figures("مالکیت توپ"), std::pair(QString("50٪"), QString("50٪")));
+    const auto [homePasses, awayPasses] = figures("پاس");
+    const auto [homeAccuracy, awayAccuracy] = figures("دقت پاس");
+    for (const auto& [passes, accuracy] : {std::pair(homePasses, homeAccuracy), std::pair(awayPasses, awayAccuracy)}) {
+        SCOPED_TRACE("passes " + passes.toStdString() + ", accuracy " + accuracy.toStdString());
+        EXPECT_GE(passes.section('/', 1).toInt(), 20);
+        EXPECT_GE(accuracy.chopped(1).toInt(), 75);
+    }
     LiveMatch::CloseResult(*this);
 }
 

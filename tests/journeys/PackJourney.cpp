@@ -26,6 +26,7 @@ TEST_F(Journey, OnePackAndATenPackAreRevealedAndKept)
     Screenshot("packs-after-banner", 1);
 
     Tap("pack-legends/open-one");
+    See("تایید پرداخت");
     Screenshot("pack-confirm");
     DoubleTap("confirm");
     See("reveal");
@@ -79,6 +80,8 @@ TEST_F(Journey, FreeChancesAreUsedUpAndARevealCanBeSkipped)
     Tap("pack-starter_2/open-free");
     See("free");
     EXPECT_FALSE(Sees("price") || Sees("balance"));
+    // Nothing on it speaks of paying.
+    EXPECT_FALSE(Sees("پرداخت"));
     Screenshot("pack-confirm-free");
     Tap("confirm");
     See("slot-9");

@@ -11,13 +11,15 @@
 
 namespace {
 
-/// The wallet, the cards and the next fixture.
+/// The wallet but its energy, which refills while the user waits, the cards and the next fixture.
 QString Progress()
 {
     const DataStruct& account = *DataManager::data;
+    Resources wallet = account.res;
+    wallet.energy = 0;
     const auto uids = SortedBy(Map(account.squad.players, &Player::uid), std::identity());
     const ScheduledMatch next = SeasonManager::Ins().NextUserMatch().value();
-    return Json::Write(std::tuple(account.res, uids, next.Opponent()->TeamId, next.KickOff()));
+    return Json::Write(std::tuple(wallet, uids, next.Opponent()->TeamId, next.KickOff()));
 }
 
 TEST_F(Journey, AnEmptyDeviceIdStartsANewClubFromWhereTheAccountCanBeRecovered)
@@ -83,6 +85,11 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     Tap("submit");
     See("تعداد تلاش‌ها بیش از حد مجاز است. کد جدیدی درخواست کنید.");
 
+    // The number has had its three codes of the hour.
+    Tap("resend");
+    See("دیگر دوباره تلاش کنید.");
+    Screenshot("recovery-later");
+    Sleep(TimeSpan::Hours(1));
     Tap("resend");
     Type("code", LastCode(server));
     Screenshot("recovery", 8);

@@ -271,6 +271,30 @@ TEST_F(RewardsJourney, TheNewYearBannerGivesAwayAPromoCodeThatPaysOnce)
     See("این کد را قبلاً استفاده کرده‌اید.");
 }
 
+TEST_F(RewardsJourney, TheNewYearComesAndGoesAtMidnightInIranWhileTheGameStaysOpen)
+{
+    // Iran's clocks are three and a half hours ahead of UTC all year round.
+    const auto midnightInIran = [](PersianDate day) { return day.Midnight() - TimeSpan::Hours(3.5); };
+    const auto sleepUntil = [&](DateTime moment) { Sleep(moment - GameClock::Now()); };
+    const PersianDate today = PersianDate::From(server.Now());
+    const DateTime firstMoment = midnightInIran({today.year, 12, 15});
+    const DateTime lastMoment = midnightInIran({today.year + 1, 1, 14});
+    server.AdvanceClock(firstMoment - TimeSpan::Minutes(10) - server.Now());
+    LaunchWithClub();
+
+    sleepUntil(firstMoment - TimeSpan::Seconds(20));
+    SeeNo("nowruz-banner");
+    See("nowruz-banner", 30);
+    EXPECT_TRUE(Sees("nowruz-decorations"));
+    // In UTC it is still the evening before.
+    EXPECT_EQ(PersianDate::From(GameClock::Now()).day, 14);
+
+    sleepUntil(lastMoment - TimeSpan::Seconds(20));
+    See("nowruz-banner");
+    SeeNo("nowruz-banner", 30);
+    EXPECT_FALSE(Sees("nowruz-decorations"));
+}
+
 TEST_F(RewardsJourney, AFriendRedeemsTheInviteCodeAndBothArePaid)
 {
     LaunchWithClub();

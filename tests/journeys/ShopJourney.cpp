@@ -1,6 +1,9 @@
 #include "core/data/DataManager.h"
+#include "core/data/DataManager_GameTimers.h"
+#include "core/util/Utilities.h"
 #include "engine/base/Lists.h"
 #include "support/AnalyticsLog.h"
+#include "support/Controls.h"
 #include "support/Journey.h"
 
 namespace {
@@ -69,6 +72,34 @@ TEST_F(Journey, CoinsABoosterAndSquadPlacesAreBoughtAndADoubleTapChargesOnce)
     EXPECT_EQ(TextOf("buy-places"), "2500");
     EXPECT_EQ(server.Stored().res->coin, 7700 - 1500 - 1500);
     Screenshot("shop-places", 9);
+}
+
+TEST_F(Journey, ATimedTokenOfferStaysLockedThroughItsLastSecond)
+{
+    LaunchWithClub([](Account& account) { account.res->coin = 10'000; });
+    const int tokens = DataManager::data->res.skillSe;
+    Tap("to-Shop");
+    Tap("tab-Skill");
+    Tap("offer-SkillSe");
+    Tap("confirm");
+    See("offer-SkillSe/cooldown");
+
+    const TimeSpan left = Utilities::TimeSpendReverse(DataManager_GameTimers::ShopRewardTime(ResourceType::SkillSe));
+    Sleep(TimeSpan::Seconds(left.TotalSeconds() - 3));
+    const QString lastSecond = "0 ثانیه";
+    WaitUntil([&] { return TextOf("offer-SkillSe/cooldown") == lastSecond; }, lastSecond, 3);
+    Screenshot("shop-skill-last-second", 0);
+    TapAt(Controls::Centre(Find("offer-SkillSe")));
+    EXPECT_FALSE(Sees("confirm"));
+
+    SeeNo("offer-SkillSe/cooldown", 1);
+    // The server's clock may run up to a second ahead of the game's, and so may its moment.
+    Wait(1);
+    Tap("offer-SkillSe");
+    Tap("confirm");
+    See("offer-SkillSe/cooldown");
+    EXPECT_FALSE(Sees("زمان دریافت دوباره فرا نرسیده است."));
+    EXPECT_EQ(server.Stored().res->skillSe, tokens + 2);
 }
 
 TEST_F(Journey, ARefusedTransferKeepsItsDialogAndAGrantedOneJoinsTheBench)

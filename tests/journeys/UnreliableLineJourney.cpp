@@ -6,6 +6,8 @@
 #include "support/FakeServer.h"
 #include "support/Journey.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// A change that the user asks for by tapping, and the request that carries it.
@@ -73,6 +75,37 @@ const Change Changes[] = {
          user.See("like");
      },
      "like"},
+};
+
+const Change& ChangeOf(const QString& uri)
+{
+    return *std::ranges::find(Changes, uri, &Change::uri);
+}
+
+/// A purchase of another item than the change's.
+void BuyAnotherItem(Journey& user)
+{
+    ToConfirm("offer-coin_1", {"to-Shop", "tab-Coin"})(user);
+    user.Tap("confirm");
+}
+
+/// A request that the server answers after a change whose every reply was lost, before the change is asked again.
+struct Between {
+    const char* uri;
+    std::function<void(Journey&)> ask;
+};
+
+const Between Betweens[] = {
+    {"GetOfflineLeaderboard",
+     [](Journey& user) {
+         user.Tap("to-Home");
+         user.Tap("to-Standing");
+         user.Tap("tab-Weekly");
+         user.See("board/manager-row");
+     }},
+    // Back after a while, the game sets its clock again.
+    {"GetCurrentTime", [](Journey& user) { user.Sleep(TimeSpan::Minutes(11)); }},
+    {"RequestToBuyResources", BuyAnotherItem},
 };
 
 class UnreliableLine : public Journey {
@@ -144,6 +177,16 @@ protected:
             ExpectTheServersAccount(change.uri);
             line.requests.clear();
         }
+    }
+
+    /// Asks for the change while the line loses every reply, so that the game gives up on it, though the server did it.
+    void AskLosingEveryReply(FakeServer& line, const Change& change)
+    {
+        line.LoseReplies(change.uri, 100);
+        change.Ask(*this);
+        See(GaveUp, 60);
+        line.LoseReplies(change.uri, 0);
+        Settle();
     }
 
     /// Lets the last request end, with all its attempts, and goes back to Home.
@@ -233,6 +276,73 @@ TEST_F(UnreliableLine, AReplyLostOnEveryAttemptIsDoneOnceWhenAskedAgain)
     }
 }
 
+/// A change whose every reply was lost, by its request, and the request that is answered before it is asked again.
+class AfterAnotherReply : public UnreliableLine,
+                          public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
+{
+    const Change& change = ChangeOf(QString::fromStdString(std::get<0>(GetParam())));
+    const char* uri = change.uri;
+    const Between& between = *std::ranges::find(Betweens, std::get<1>(GetParam()), &Between::uri);
+    FakeServer& line = Line();
+    AskLosingEveryReply(line, change);
+    const qsizetype answered = line.Payloads(between.uri).size();
+    between.ask(*this);
+    WaitUntil([&] { return line.Payloads(between.uri).size() > answered; }, between.uri);
+    Settle();
+
+    const QString before = Stored();
+    const qsizetype asked = line.Payloads(uri).size();
+    change.Ask(*this);
+    Settle();
+    EXPECT_GT(line.Payloads(uri).size(), asked) << "not asked again";
+    EXPECT_EQ(Stored(), before) << "done again";
+    ExpectTheServersAccount(uri);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnreliableLine, AfterAnotherReply,
+    testing::Combine(testing::Values("RequestToBuyResources", "RequestToBuyPackV2", "RequestToUpgradePlayersV2"),
+                     testing::Values("GetOfflineLeaderboard", "GetCurrentTime", "RequestToBuyResources")),
+    [](const auto& info) { return std::get<0>(info.param) + "_then_" + std::get<1>(info.param); });
+
+TEST_F(UnreliableLine, TwoPurchasesThatWereBothAnsweredAreTwo)
+{
+    FakeServer& line = Line();
+    const Change& purchase = ChangeOf("RequestToBuyResources");
+    std::vector<int> gems{server.Stored().res->gem};
+    for (int time = 0; time < 2; ++time) {
+        purchase.Ask(*this);
+        Settle();
+        gems.push_back(server.Stored().res->gem);
+    }
+    EXPECT_GT(gems[0], gems[1]);
+    EXPECT_EQ(gems[0] - gems[1], gems[1] - gems[2]);
+    ASSERT_EQ(line.keys.size(), 2);
+    EXPECT_NE(line.keys[0], line.keys[1]);
+    ExpectTheServersAccount("two purchases");
+}
+
+TEST_F(UnreliableLine, AKeptReplyThatComesAfterANewerChangeLeavesTheNewerWalletShowing)
+{
+    FakeServer& line = Line();
+    const Change& purchase = ChangeOf("RequestToBuyResources");
+    AskLosingEveryReply(line, purchase);
+    const QByteArray key = line.keys.back();
+    BuyAnotherItem(*this);
+    Settle();
+    const int newer = server.Stored().res->gem;
+
+    line.requests.clear();
+    line.keys.clear();
+    purchase.Ask(*this);
+    Settle();
+    ASSERT_EQ(line.keys.value(0), key) << "the same purchase, answered from the reply that the server kept";
+    EXPECT_EQ(TextOf("counter-Gem").remove(QRegularExpression("\\D")).toInt(), newer);
+    ExpectTheServersAccount("the kept reply");
+}
+
 TEST_F(UnreliableLine, ALineThatDropsAfterTheServerHasReadTheRequestLeavesItDoneOnce)
 {
     FakeServer& line = Line();
@@ -258,6 +368,28 @@ TEST_F(UnreliableLine, AServerThatStopsIsReachedAgainWhenItIsBack)
         Settle();
         ExpectTheServersAccount(change.uri);
     }
+}
+
+TEST_F(UnreliableLine, ATapWhileTheServerIsAwayIsAnsweredAtOnceByTheOverlayUntilTheGameGivesUp)
+{
+    const Change& claim = ChangeOf("ClaimDailyReward");
+    claim.reach(*this);
+    serverProcess.Stop();
+    Tap(claim.tap);
+    EXPECT_TRUE(Sees("busy")) << "right after the tap";
+    Screenshot("busy-while-offline", 1);
+
+    bool wasHidden = false;
+    WaitUntil(
+        [&] {
+            if (Sees(GaveUp))
+                return true;
+            wasHidden = wasHidden || !Sees("busy");
+            return false;
+        },
+        GaveUp, 60);
+    EXPECT_FALSE(wasHidden) << "hidden between the attempts";
+    SeeNo("busy");
 }
 
 } // namespace

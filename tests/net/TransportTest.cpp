@@ -78,7 +78,7 @@ TEST_F(Transport, ARefusalIsShownOnceAndNotRetried)
     EXPECT_EQ(server.requests.size(), 1u);
 }
 
-TEST_F(Transport, EachRequestHasOneKeyAndAnUnansweredOneKeepsItWhenAskedAgain)
+TEST_F(Transport, EachRequestHasOneKeyAndAnUnansweredOneKeepsItUntilItIsAnswered)
 {
     const auto keysOf = [&](qsizetype from) { return QSet(server.keys.begin() + from, server.keys.end()); };
     server.Script("Ping", {ServerError, FakeServer::Data("pong")});
@@ -89,27 +89,47 @@ TEST_F(Transport, EachRequestHasOneKeyAndAnUnansweredOneKeepsItWhenAskedAgain)
     Ping();
     EXPECT_NE(server.keys.back(), answered) << "an answered request's key is never sent again";
 
-    // Every attempt of a request that got no reply carries one key, and so does that same request asked again.
+    // Every attempt of a request that got no reply carries one key, and so does that same request asked again,
+    // whatever else has been answered in between.
     server.Script("Ping", {ServerError});
     const qsizetype unanswered = server.keys.size();
     EXPECT_EQ(Ping().error, NoConnection);
-    Frames::Pass(2.1);
-    Ping();
     const QSet<QByteArray> asked = keysOf(unanswered);
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(server.keys.size() - unanswered, 10);
+    EXPECT_EQ(server.keys.size() - unanswered, 5);
 
     Frames::Pass(2.1);
+    server.Answer("Other", "done");
+    server.Answer("Ping", "pong");
+    Frames::Await(client.SendAsync({.uri = "Other"}));
     Frames::Await(client.SendAsync({.uri = "Ping", .data = "another"}));
     EXPECT_FALSE(asked.contains(server.keys.back())) << "another payload is another request";
-
-    // Once any reply has come, the game shows what the server holds, and the same request is a new one.
-    server.Answer("Other", "done");
-    Frames::Pass(2.1);
-    Frames::Await(client.SendAsync({.uri = "Other"}));
+    EXPECT_EQ(Ping().data, "pong");
+    EXPECT_TRUE(asked.contains(server.keys.back())) << "forgotten when another request was answered";
     Ping();
-    EXPECT_FALSE(asked.contains(server.keys.back()));
+    EXPECT_FALSE(asked.contains(server.keys.back())) << "answered at last, so asked again it is a new request";
+
+    // The server keeps its replies for a day, and so the game its keys.
+    server.Script("Ping", {ServerError});
+    EXPECT_EQ(Ping().error, NoConnection);
+    const QByteArray lost = server.keys.back();
+    FrameLoop::Step(HClientV3::KeyLifeSeconds);
+    Frames::Pass(2.1);
+    server.Answer("Ping", "pong");
+    Ping();
+    EXPECT_NE(server.keys.back(), lost);
     TakeErrors();
+}
+
+TEST_F(Transport, AKeptReplyIsToldOfAsItReachesItsCaller)
+{
+    int replayed = 0;
+    const auto heard = HClientV3::OnReplayed.Subscribe([&] { ++replayed; });
+    server.Script("Ping", {{.body = FakeServer::Data("pong").body, .isReplayed = true}, FakeServer::Data("pong")});
+    EXPECT_EQ(Ping().data, "pong");
+    EXPECT_EQ(replayed, 1);
+    Ping();
+    EXPECT_EQ(replayed, 1) << "a reply of its own";
 }
 
 TEST_F(Transport, TheConfiguredRetryCountHoldsAndANegativeOneIsNone)
@@ -149,6 +169,22 @@ TEST_F(Transport, TheConfiguredAddressCountsOnlyWhenSecureAndWithoutARetryCount)
     EXPECT_EQ(Ping().error, NoConnection);
 }
 
+TEST_F(Transport, TheOverlayShowsFromTheFirstAttemptUntilTheRequestEnds)
+{
+    std::vector<bool> overlay;
+    const auto shown = Hooks::OnBusy.Subscribe([&](bool busy) { overlay.push_back(busy); });
+    server.Script("Ping", {ServerError});
+    EXPECT_EQ(Ping().error, NoConnection);
+    EXPECT_EQ(overlay, std::vector({true, true, true, true, true, false})) << "through the waits between attempts";
+
+    overlay.clear();
+    Frames::Pass(2.1);
+    server.Script("Ping", {ServerError, FakeServer::Data("pong")});
+    EXPECT_EQ(Ping().data, "pong");
+    EXPECT_EQ(overlay, std::vector({true, true, false}));
+    TakeErrors();
+}
+
 TEST_F(Transport, ASilentServerTimesOutUnderTheOverlay)
 {
     bool isBusy = false;
@@ -177,12 +213,16 @@ TEST_F(Transport, CancellingIsToldOnTheWireAndQuietDuringABackOff)
     TakeErrors();
 
     server.Script("Ping", {ServerError});
+    bool isBusy = false;
+    const auto overlay = Hooks::OnBusy.Subscribe([&](bool busy) { isBusy = busy; });
     std::stop_source waiting;
     auto second = client.SendAsync({.uri = "Ping"}, waiting.get_token());
     Frames::Pass(0.2);
+    EXPECT_TRUE(isBusy);
     waiting.request_stop();
     EXPECT_THROW(Frames::Await(std::move(second)), OperationCanceled);
     EXPECT_EQ(TakeErrors(), QStringList{});
+    EXPECT_FALSE(isBusy);
 }
 
 TEST(OlderClient, LoadsItsQueueFileAndSurvivesABrokenOne)

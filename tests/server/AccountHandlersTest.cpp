@@ -81,6 +81,28 @@ TEST_F(AccountHandlers, RegistrationRefusesWhatTheGameNeverSends)
     EXPECT_FALSE(Fetch().user->isInitialized);
 }
 
+TEST_F(AccountHandlers, AnAddressMakesAHundredAccountsAnHourAndIsToldWhenItMayMakeMore)
+{
+    constexpr int MostInAnHour = 100;
+    const auto registers = [&](const QString& device) {
+        server.device = device;
+        return server.Send("RegisterTeamV2", Club());
+    };
+    for (int account = 0; account < MostInAnHour; ++account)
+        ASSERT_EQ(registers("phone" + QString::number(account)).data, "Done") << account;
+    server.AdvanceClock(TimeSpan::Minutes(45));
+    EXPECT_EQ(
+        registers("one more").error,
+        "از این شبکه در یک ساعت گذشته حساب‌های بسیاری ساخته شده است. لطفاً 15 دقیقه دیگر دوباره تلاش کنید.");
+    EXPECT_FALSE(Fetch().user->isInitialized);
+
+    server.address = "2001:db8:7:7::1";
+    EXPECT_EQ(registers("elsewhere").data, "Done");
+    server.address = "127.0.0.1";
+    server.AdvanceClock(TimeSpan::Minutes(16));
+    EXPECT_EQ(registers("one more").data, "Done");
+}
+
 TEST_F(AccountHandlers, AClubChangeCostsFiveCoinsOnceOrAVideo)
 {
     server.Register();

@@ -95,7 +95,7 @@ TEST_F(ContactHandlers, GuessingIsCutOffForACodeARecipientAndASender)
 
     for (int sent = 1; sent < 7; ++sent) {
         server.device = "guesser" + QString::number(sent);
-        EXPECT_EQ(Accepts(AskByEmail, Email), sent < 5);
+        EXPECT_EQ(Accepts(AskByEmail, Email), sent < 3);
     }
     server.AdvanceClock(TimeSpan::Minutes(61));
     EXPECT_TRUE(RecoversWithNewCode(Email));
@@ -106,25 +106,31 @@ TEST_F(ContactHandlers, GuessingIsCutOffForACodeARecipientAndASender)
         EXPECT_EQ(Accepts("RequestToSendSMS", "0912000000" + QString::number(number)), number < 5) << number;
 }
 
-TEST_F(ContactHandlers, NewAccountsTogetherCannotHaveMoreThanFiftyCodesSentInAnHour)
+TEST_F(ContactHandlers, AnAddressIsSentThirtyCodesAnHourAndIsToldWhenItMayAskAgain)
 {
-    constexpr int Accounts = 20;
+    constexpr int Accounts = 8;
     constexpr int CodesEach = 5;
-    constexpr int MostInAnHour = 50;
+    constexpr int MostInAnHour = 30;
     int sent = 0;
     for (int account = 0; account < Accounts; ++account) {
         server.device = "new" + QString::number(account);
         server.Register();
         for (int code = 0; code < CodesEach; ++code)
-            sent += Accepts("RequestToSendSMS",
-                            QString("0912%1%2").arg(account, 5, 10, QChar('0')).arg(code, 2, 10, QChar('0')));
+            sent += Accepts("RequestToSendSMS", QString("0912%1").arg(account * CodesEach + code, 7, 10, QChar('0')));
     }
     EXPECT_EQ(sent, MostInAnHour);
     EXPECT_EQ(Files::Read(OutboxPath(server)).count('\n'), MostInAnHour);
-    EXPECT_FALSE(Accepts(AskByEmail, Email));
 
-    server.AdvanceClock(TimeSpan::Minutes(61));
-    EXPECT_TRUE(Accepts("RequestToSendSMS", "09129999999"));
+    server.device = "fresh";
+    server.AdvanceClock(TimeSpan::Minutes(20));
+    EXPECT_EQ(server.Send(AskByEmail, Json::Write(Email)).error,
+              "از این شبکه در یک ساعت گذشته کدهای تایید بسیاری درخواست شده است. لطفاً 40 دقیقه دیگر دوباره تلاش کنید.");
+    server.address = "198.51.100.7";
+    EXPECT_TRUE(Accepts(AskByEmail, Email));
+    server.address = "127.0.0.1";
+    server.AdvanceClock(TimeSpan::Minutes(41));
+    server.device = "fresher";
+    EXPECT_TRUE(Accepts(AskByEmail, Email));
 }
 
 TEST_F(ContactHandlers, RecoveryMovesTheWholeAccountAndKeepsTheOneItReplaces)

@@ -95,7 +95,7 @@ TEST_F(HttpFront, AnswersAtOnceBesideSlowClientsAndCutsThemOff)
     });
     std::this_thread::sleep_for(200ms);
     const auto start = Clock::now();
-    EXPECT_FALSE(RawHttp::Post(address, Body("GetCurrentTime"), AtOnceMilliseconds).IsFailure());
+    EXPECT_FALSE(RawHttp::Post(address, Body("GetCurrentTime"), {}, AtOnceMilliseconds).IsFailure());
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(AtOnceMilliseconds));
 
     const auto allClosed = [&] {

@@ -55,11 +55,11 @@ protected:
     const std::vector<OtherCurrencyStruct> offers = ShopRules::Offers(server.Config(), coins);
 };
 
-TEST_F(OnceOnly, OverHttpOneKeyBuysOnceAndAnswersAlike)
+TEST_F(OnceOnly, OverHttpOneKeyInEitherCaseBuysOnceAndIsAnsweredAlikeAndMarked)
 {
     ServerProcess process(server.DataFolder());
     process.Start();
-    const auto post = [&](const QString& offer, const QByteArray& key) {
+    const auto post = [&](const QString& offer, const QByteArray& key) -> Server::Answered {
         const QByteArray body = DeflateCompressor::CompressString(Json::Write(
             RequestStruct{.uri = Buy, .data = offer, .deviceId = server.device, .apiToken = TestServer::ApiToken}));
         HttpHeaders headers{{"Content-Encoding", "deflate"}};
@@ -67,26 +67,36 @@ TEST_F(OnceOnly, OverHttpOneKeyBuysOnceAndAnswersAlike)
             headers.insert(IdempotencyHeader, key);
         const HttpReply reply = Frames::Await(Http::Send({process.Address(), body, headers}));
         EXPECT_EQ(reply.error, "");
-        return Json::Read<ResponseStruct>(DeflateCompressor::DecompressBytes(reply.body));
+        return {Json::Read<ResponseStruct>(DeflateCompressor::DecompressBytes(reply.body)),
+                reply.headers.value(QByteArray(ReplayedHeader).toLower()) == "true"};
     };
 
-    const QByteArray key = NewKey().toLatin1();
-    const ResponseStruct first = post(Offer(), key);
-    EXPECT_FALSE(first.IsFailure()) << first.error.toStdString();
-    EXPECT_EQ(Json::Write(post(Offer(), key)), Json::Write(first));
-    EXPECT_EQ(Purchases(), 1);
+    const QByteArray key = NewKey().toUpper().toLatin1();
+    const Server::Answered first = post(Offer(), key);
+    EXPECT_FALSE(first.reply.IsFailure()) << first.reply.error.toStdString();
+    EXPECT_FALSE(first.isReplayed);
+    for (const QByteArray& again : {key, key.toLower()}) {
+        const Server::Answered repeat = post(Offer(), again);
+        EXPECT_EQ(Json::Write(repeat.reply), Json::Write(first.reply));
+        EXPECT_TRUE(repeat.isReplayed) << again.toStdString();
+    }
+    EXPECT_EQ(Purchases(), 1) << "upper and lower case of one UUID are one key";
 
-    EXPECT_FALSE(post(Offer(), NewKey().toLatin1()).IsFailure());
+    EXPECT_FALSE(post(Offer(), NewKey().toLatin1()).isReplayed);
     EXPECT_EQ(Purchases(), 2) << "a new key is a new purchase";
 
     const Account before = server.Stored();
     const std::pair<const char*, QByteArray> refused[] = {
-        {"the key with another request", key},
+        {"the key with another request", key.toLower()},
         {"a key that is no UUID", "once"},
+        {"an empty key", ""},
+        {"a key of blanks", "   "},
         {"an over-long key", key + QByteArray(4096, 'f')},
     };
-    for (const auto& [what, wrongKey] : refused)
-        EXPECT_TRUE(post(Offer(1), wrongKey).IsFailure()) << what;
+    for (const auto& [what, wrongKey] : refused) {
+        const Server::Answered answered = post(Offer(1), wrongKey);
+        EXPECT_TRUE(answered.reply.IsFailure() && !answered.isReplayed) << what;
+    }
     EXPECT_EQ(Json::Write(server.Stored().Record()), Json::Write(before.Record()));
 
     post(Offer(), {});

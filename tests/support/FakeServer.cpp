@@ -91,7 +91,9 @@ void FakeServer::Serve(QTcpSocket& socket)
     if (!keepsAlive)
         head += "\r\nConnection: close";
     if (!reply.compression.isEmpty())
-        head += "\r\nX-Content-Compressed: " + reply.compression;
+        head += "\r\n" + QByteArray(CompressionHeader) + ": " + reply.compression;
+    if (reply.isReplayed)
+        head += "\r\n" + QByteArray(ReplayedHeader) + ": true";
     socket.write(head + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + EndOfHead + reply.body);
     if (!keepsAlive)
         socket.disconnectFromHost();
@@ -111,12 +113,13 @@ FakeServer::Reply FakeServer::NextReply(const QString& uri)
 FakeServer::Reply FakeServer::Relay(const RequestStruct& request)
 {
     const QByteArray& key = keys.back();
-    const ResponseStruct response = _relay->Handle(request, key.isNull() ? std::nullopt : std::optional(QString(key)));
+    const Server::Answered answered =
+        _relay->Answer(request, key.isNull() ? std::nullopt : std::optional(QString(key)));
     if (onServed)
         onServed(request);
     if (_repliesToDrop[request.uri]-- > 0)
         return {.isDropped = true};
     if (_repliesToLose[request.uri]-- > 0)
         return {.status = GatewayTimeout};
-    return {.body = Json::Write(response).toUtf8()};
+    return {.body = Json::Write(answered.reply).toUtf8(), .isReplayed = answered.isReplayed};
 }

@@ -22,6 +22,8 @@ public:
         bool isSilent = false;
         /// The line drops without a word.
         bool isDropped = false;
+        /// Marked as the reply that the server kept.
+        bool isReplayed = false;
     };
 
     static Reply Data(const QString& data);

@@ -23,7 +23,7 @@ FuzzTarget Envelope(const std::shared_ptr<TestServer>& server)
 {
     const auto run = [server](const QByteArray& bytes) {
         server->Core().HandleBody(bytes);
-        const ResponseStruct reply = server->Core().HandleBody(DeflateCompressor::CompressBytesV2(bytes));
+        const ResponseStruct reply = server->Core().HandleBody(DeflateCompressor::CompressBytesV2(bytes)).reply;
         Ensure(reply.code != 500, "a bad request is refused, and does not make the server fail");
     };
     FuzzTarget target{.run = run};

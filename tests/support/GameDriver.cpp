@@ -18,8 +18,8 @@ constexpr int FramesPerLook = 6;
 constexpr double SecondsAfterInput = 0.2;
 /// How long a control may take to appear before the lists are searched for it.
 constexpr int LooksBeforeBrowsing = 10;
-constexpr int DragSteps = 12;
-constexpr int SwipeSteps = 3;
+constexpr int SwipeMilliseconds = 50;
+constexpr int SwipeMoves = 3;
 constexpr int ImageLoading = 2; // Image.Loading
 constexpr int PicturesMilliseconds = 10'000;
 
@@ -142,35 +142,47 @@ void GameDriver::Drag(const QString& from, const QString& to)
     DragBetween(Controls::Centre(Reach(from)), end);
 }
 
-void GameDriver::DragBetween(QPoint from, QPoint to)
+void GameDriver::DragBetween(QPoint from, QPoint to, int milliseconds, int moves)
 {
-    MoveMouse(from, to, DragSteps);
-}
-
-void GameDriver::SwipeBetween(QPoint from, QPoint to)
-{
-    MoveMouse(from, to, SwipeSteps);
-}
-
-void GameDriver::MoveMouse(QPoint from, QPoint to, int steps)
-{
-    constexpr int StepMilliseconds = 16;
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= steps; ++step) {
-        QTest::mouseMove(&Window(), from + (to - from) * step / steps, StepMilliseconds);
-        StepFrames(1);
+    int frames = 0;
+    const auto stepFramesBefore = [&](double seconds) {
+        constexpr double Rounding = 1e-9;
+        while ((frames + 1) * Frames::Length < seconds - Rounding) {
+            StepFrames(1);
+            ++frames;
+        }
+    };
+    const double seconds = milliseconds / 1000.0;
+    for (int move = 1; move <= moves; ++move) {
+        stepFramesBefore(seconds * move / moves);
+        QTest::mouseMove(&Window(), from + (to - from) * move / moves, std::max(1, milliseconds / moves));
     }
+    // The frame of the last move ends before the button is let go.
+    stepFramesBefore(seconds + Frames::Length);
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, to);
     Wait(SecondsAfterInput);
 }
 
-void GameDriver::Wheel(const QString& name, int notches)
+void GameDriver::SwipeBetween(QPoint from, QPoint to)
+{
+    DragBetween(from, to, SwipeMilliseconds, SwipeMoves);
+}
+
+void GameDriver::Wheel(const QString& name, int notches, int eventsPerNotch)
 {
     constexpr int NotchDelta = 120;
-    const QPointF point = Controls::Centre(Reach(name));
-    const QPoint delta(0, -notches * NotchDelta);
-    QWheelEvent wheel(point, Window().mapToGlobal(point), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QGuiApplication::sendEvent(&Window(), &wheel);
+    // A wheel turns whatever lies under the pointer, even where nothing can be tapped.
+    QQuickItem* control = Find(name);
+    Controls::ScrollIntoView(control);
+    const QPointF point = Controls::Centre(control);
+    // Turning towards the user scrolls down, and the wheel reports that as negative.
+    const QPoint delta(0, (notches > 0 ? -NotchDelta : NotchDelta) / eventsPerNotch);
+    for (int event = 0; event < std::abs(notches) * eventsPerNotch; ++event) {
+        QWheelEvent wheel(point, Window().mapToGlobal(point), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&Window(), &wheel);
+        StepFrames(1);
+    }
     Wait(SecondsAfterInput);
 }
 

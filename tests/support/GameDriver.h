@@ -47,8 +47,11 @@ public:
     void Drag(const QString& from, const QString& to);
 
     /// Turns an ordinary mouse wheel, which moves only up and down, over a control: towards the user when positive.
-    void Wheel(const QString& name, int notches);
-    void DragBetween(QPoint from, QPoint to);
+    /// A smooth wheel or a touchpad sends each notch in several events.
+    void Wheel(const QString& name, int notches, int eventsPerNotch = 1);
+    /// Presses the mouse, moves it in `moves` events spread evenly over that many milliseconds, with the frames
+    /// that pass meanwhile, and lets go as the frame of the last move ends.
+    void DragBetween(QPoint from, QPoint to, int milliseconds = 200, int moves = 12);
     /// A drag that takes only a few frames, as a flick of the finger does.
     void SwipeBetween(QPoint from, QPoint to);
 
@@ -106,8 +109,6 @@ private:
     };
 
     QQuickItem* Reach(const QString& name, int index = 0);
-    /// Presses the mouse, moves it in that many frames, and lets go.
-    void MoveMouse(QPoint from, QPoint to, int steps);
     /// The controls of that name; when there are too few of them after a while, it moves the lists on.
     QList<QQuickItem*> Seek(const QString& name, int index, int& looks);
     void StepFrames(int count);

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "support/TestServer.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <arpa/inet.h>
@@ -18,16 +19,19 @@ constexpr timeval SendPatience{.tv_sec = 5, .tv_usec = 0};
 
 } // namespace
 
-ResponseStruct RawHttp::Post(const QUrl& address, const QByteArray& body, int waitMilliseconds)
+ResponseStruct RawHttp::Post(const QUrl& address, const QByteArray& body, const Origin& origin, int waitMilliseconds)
 {
     QTcpSocket socket;
+    if (!origin.local.isEmpty() && !socket.bind(QHostAddress(origin.local)))
+        throw Error("Cannot send from " + origin.local);
     socket.connectToHost(address.host(), static_cast<quint16>(address.port()));
     if (!socket.waitForConnected(waitMilliseconds))
         return Unanswered;
+    const QByteArray forwarded =
+        origin.forwardedFor.isNull() ? QByteArray() : "X-Forwarded-For: " + origin.forwardedFor + "\r\n";
     socket.write("POST / HTTP/1.1\r\nHost: " + address.host().toUtf8() +
-                 "\r\nContent-Encoding: deflate\r\nX-Content-Compressed: deflate\r\nConnection: close\r\n"
-                 "Content-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                 "\r\nContent-Encoding: deflate\r\nX-Content-Compressed: deflate\r\nConnection: close\r\n" + forwarded +
+                 "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(waitMilliseconds)) {
     }
     const QByteArray reply = socket.readAll();
@@ -38,6 +42,12 @@ ResponseStruct RawHttp::Post(const QUrl& address, const QByteArray& body, int wa
     } catch (const Error&) {
         return Unanswered; // The server went away in the middle, or never answered.
     }
+}
+
+QByteArray RawHttp::Envelope(const QString& uri, const QString& data, const QString& deviceId)
+{
+    return DeflateCompressor::CompressString(
+        Json::Write(RequestStruct{.uri = uri, .data = data, .deviceId = deviceId, .apiToken = TestServer::ApiToken}));
 }
 
 QByteArray RawHttp::EnvelopeWithNumbers(int count)

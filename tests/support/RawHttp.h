@@ -11,9 +11,20 @@ namespace RawHttp {
 /// What `Post` returns when no whole reply came.
 inline const ResponseStruct Unanswered{.code = -1, .error = "no reply"};
 
+/// Where a request comes from: the loopback address that its connection starts at, and what it claims to come from
+/// in X-Forwarded-For, if anything.
+struct Origin {
+    QString local;
+    QByteArray forwardedFor;
+};
+
 /// One POST of a deflated envelope, blocking, as a phone on another thread would send it. Each wait for the server is
 /// at most `waitMilliseconds`.
-ResponseStruct Post(const QUrl& address, const QByteArray& body, int waitMilliseconds = 30'000);
+ResponseStruct Post(const QUrl& address, const QByteArray& body, const Origin& origin = {},
+                    int waitMilliseconds = 30'000);
+
+/// The deflated envelope of a request, as the game sends it.
+QByteArray Envelope(const QString& uri, const QString& data, const QString& deviceId);
 
 /// An envelope of GetCurrentTime padded with that many numbers, which deflates to a few kilobytes.
 QByteArray EnvelopeWithNumbers(int count);

@@ -20,6 +20,7 @@ void OpenCompetitions(GameDriver& game)
     game.Tap("to-Compotiton");
 }
 
+/// Leaves the result showing.
 void EndMatch(GameDriver& game, int goalsFor, int goalsAgainst, std::optional<MatchScore> beforeShootout)
 {
     LiveMatch::SkipIntro(game);
@@ -28,7 +29,6 @@ void EndMatch(GameDriver& game, int goalsFor, int goalsAgainst, std::optional<Ma
     sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
     sim.scoreBeforeShootout = beforeShootout;
     sim.EndMatch();
-    LiveMatch::CloseResult(game);
 }
 
 } // namespace
@@ -88,10 +88,17 @@ void SeasonSteps::PlayNextMatch(GameDriver& game, int goalsFor, int goalsAgainst
 
 void SeasonSteps::EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst)
 {
+    EndMatchLeavingResult(game, goalsFor, goalsAgainst);
+    LiveMatch::CloseResult(game);
+}
+
+void SeasonSteps::EndMatchLeavingResult(GameDriver& game, int goalsFor, int goalsAgainst)
+{
     EndMatch(game, goalsFor, goalsAgainst, std::nullopt);
 }
 
 void SeasonSteps::EndMatchOnPenalties(GameDriver& game, int goals, int penaltiesFor, int penaltiesAgainst)
 {
     EndMatch(game, goals + penaltiesFor, goals + penaltiesAgainst, MatchScore{goals, goals});
+    LiveMatch::CloseResult(game);
 }

@@ -9,15 +9,19 @@ TestServer::TestServer(const QString& contentFolder)
 {
 }
 
-void TestServer::Register(const QString& nickname, const QString& teamName)
+GetUserAccountResponseV3 TestServer::NewClub(const QString& nickname, const QString& teamName)
 {
     GetUserAccountResponseV3 club;
     club.profile.emplace().nickname = nickname;
     club.team =
         TeamCollection{.teamUniqId = "Arsenal", .teamName = teamName, .formationType = "B_433", .tacticType = "Attack"};
     club.squad = SquadCollection{.players = Map(InitialePlayer::GetRandomFormation(), &Player::ToServer)};
+    return club;
+}
 
-    const ResponseStruct reply = Send("RegisterTeamV2", club);
+void TestServer::Register(const QString& nickname, const QString& teamName)
+{
+    const ResponseStruct reply = Send("RegisterTeamV2", NewClub(nickname, teamName));
     if (reply.IsFailure())
         throw Error("The club was refused: " + reply.error);
 }

@@ -16,16 +16,22 @@ public:
 
     /// The device that the calls below speak as: at first this process's own.
     QString device;
+    /// The address that they come from, as the server sees it behind its proxy.
+    QString address = "127.0.0.1";
 
     /// Registers a new club as the game would.
     void Register(const QString& nickname = "آرش", const QString& teamName = "شیران پایتخت");
+
+    /// What the game sends to register a new club.
+    static GetUserAccountResponseV3 NewClub(const QString& nickname = "آرش", const QString& teamName = "شیران پایتخت");
 
     /// A QString payload is sent as it is, and any other as its JSON.
     template <class Payload = QString>
     ResponseStruct Send(const QString& name, const Payload& payload = {})
     {
         if constexpr (std::is_convertible_v<Payload, QString>)
-            return _server.Handle({.uri = name, .data = payload, .deviceId = device, .apiToken = ApiToken});
+            return _server.Handle({.uri = name, .data = payload, .deviceId = device, .apiToken = ApiToken},
+                                  std::nullopt, address);
         else
             return Send(name, Json::Write(payload));
     }

@@ -1,13 +1,19 @@
 #include "core/data/DataManager.h"
 
 #include "core/data/AccountLoad.h"
+#include "core/data/DataManager_Resources.h"
+#include "core/data/DataManager_Squad.h"
 #include "core/data/SaveFile.h"
+#include "engine/tasks/Wait.h"
 #include "net/requests/GetUserAccount.h"
 #include "net/requests/SubmitLogs.h"
+#include "net/transport/HClientV3.h"
 
 DataManager::DataManager()
 {
     Listen(GetUserAccount::OnResponse, &Load);
+    // A kept reply may tell of an older wallet or squad than the game has seen since.
+    Listen(HClientV3::OnReplayed, &CatchUp);
 }
 
 DataManager::~DataManager()
@@ -29,6 +35,22 @@ Task<> DataManager::Load(GetUserAccountResponseV3 response)
         report = SubmitLogs::Request(error, load.Stage());
     }
     co_await report;
+}
+
+Task<> DataManager::CatchUp()
+{
+    // The caller of the kept reply applies it, perhaps after more requests of its own: the account is read after that.
+    co_await WaitUntil([] { return HClientV3::Ins().IsIdle(); });
+    co_await NextFrame();
+    if (!IsDataReady)
+        co_return;
+    const auto account = co_await GetUserAccount::Fetch();
+    if (!account || !account->res || !account->squad || !IsDataReady)
+        co_return;
+
+    DataManager_Resources::Sync(*account->res);
+    data->squad = Squad::FromServer(*account->squad);
+    DataManager_Squad::Call();
 }
 
 void DataManager::Save(bool dothejob)

@@ -63,4 +63,8 @@ public:
 
     /// Writes the save file, but only when `dothejob` is true. Changes to the areas that the server keeps need no call.
     static void Save(bool dothejob);
+
+private:
+    /// Takes the wallet and the squad as the server holds them now, once the requests on their way have ended.
+    static Task<> CatchUp();
 };

@@ -86,12 +86,16 @@ void ShopManagerOtherCurrency::ShowOffers()
 
 void ShopManagerOtherCurrency::CountDown(ResourceType resType)
 {
-    _cooldowns[resType].Start(DataManager_GameTimers::ShopRewardTime(resType), [this, resType](double seconds) {
+    // The card stays locked through its last second, "0 ثانیه", until the moment when the server sells again.
+    const auto show = [this, resType](const QString& text) {
         for (ShopManagerOtherItem& item : view.items) {
             if (item.resType == resType)
-                item.timerText = seconds > 0 ? Utilities::ConvertTimeToDay_Semi(seconds) : QString();
+                item.timerText = text;
         }
-    });
+    };
+    _cooldowns[resType].Start(
+        DataManager_GameTimers::ShopRewardTime(resType),
+        [show](double seconds) { show(Utilities::ConvertTimeToDay_Semi(seconds)); }, [show] { show(QString()); });
 }
 
 void ShopManagerOtherCurrency::TryPurchase(int index)

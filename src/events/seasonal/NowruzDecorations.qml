@@ -9,6 +9,7 @@ Item {
         height: 84
     }
 
+    objectName: "nowruz-decorations"
     anchors.fill: parent
     visible: Scene.NowruzPanel.panels
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
+#include "engine/tasks/TaskScope.h"
 #include "engine/time/DateTime.h"
 
 /// The New Year on the home screen: decorations, and a banner that gives away a code to whoever keeps tapping it.
-/// The configuration switches them on, and they show only in the New Year's season.
+/// The configuration switches them on, and they show only in the New Year's season, which follows the calendar of
+/// Iran: they come and go at midnight there, also while the game stays open.
 class NowruzPanel : public SceneSingleton<NowruzPanel> {
 public:
     struct View {
@@ -19,11 +21,17 @@ public:
 
     static bool IsInSeason(DateTime moment);
 
+    /// The first moment after this one at which the season begins or ends.
+    static DateTime NextChange(DateTime moment);
+
     void ShowCode();
 
 private:
     void Initialize();
+    void Show();
+    Task<> FollowSeason();
 
+    TaskScope _season;
     int _counter = 0;
 };
 

@@ -134,7 +134,7 @@ void MatchSimulatorVisual::EndMatchEarly()
     WriteScore(StandingScore());
     const CompactMatchData beforeSkip = *match;
     MatchSimulatorEngine().Simulate(*comp, *match, MatchMinute(), false);
-    stats.AddSettled(beforeSkip, *match);
+    stats.AddSettled(beforeSkip, *match, MatchTimeSeconds(), systems->clock.IsExtraTime());
     score = {match->HomeGoal, match->AwayGoal};
     scoreBeforeShootout.reset();
     isEarlyFinish = true;

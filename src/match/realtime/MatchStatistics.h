@@ -15,6 +15,7 @@ struct SideStatistics {
     int corners = 0;
     int penalties = 0;
     int saves = 0;
+    /// Seconds of play with the ball; after a skip, seconds of the clock on display.
     float possessionTime = 0;
 };
 
@@ -29,7 +30,9 @@ struct MatchStatistics {
     float PossessionPercentage(bool isHome) const;
     float PassCompletionPercentage(bool isHome) const;
 
-    /// Adds what a headless engine settled between the two states of a match: each goal as a shot on target, and
-    /// the cards it gave.
-    void AddSettled(const CompactMatchData& before, const CompactMatchData& after);
+    /// Adds what a headless engine settled between the two states of a match, from the time on display to the end:
+    /// each goal as a shot on target and the cards it gave; and, for the minutes that were not played, possession
+    /// shared evenly and the passes of an ordinary match.
+    void AddSettled(const CompactMatchData& before, const CompactMatchData& after, float shownSeconds,
+                    bool isExtraTime);
 };

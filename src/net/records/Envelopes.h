@@ -38,3 +38,7 @@ inline constexpr char CompressionHeader[] = "X-Content-Compressed";
 
 /// The header that carries a request's one key, the same on every attempt, so that the server does a change once.
 inline constexpr char IdempotencyHeader[] = "Idempotency-Key";
+
+/// The header by which the server marks a reply that it kept from the first time the request came under its key. What
+/// it tells of the account may be older than what the game has seen since.
+inline constexpr char ReplayedHeader[] = "Idempotent-Replayed";

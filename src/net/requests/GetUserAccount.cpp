@@ -7,9 +7,7 @@
 #include "net/requests/SubmitLogs.h"
 #include "net/transport/HClientV3.h"
 
-namespace {
-
-Task<std::optional<GetUserAccountResponseV3>> Fetch()
+Task<std::optional<GetUserAccountResponseV3>> GetUserAccount::Fetch()
 {
     const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = "GetUserAccountV3"});
     if (response.IsFailure())
@@ -24,8 +22,6 @@ Task<std::optional<GetUserAccountResponseV3>> Fetch()
     co_await report;
     co_return std::nullopt;
 }
-
-} // namespace
 
 GetUserAccount::GetUserAccount()
 {

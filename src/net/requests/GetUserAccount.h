@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneSingleton.h"
 
+#include <optional>
+
 struct GetUserAccountResponseV3;
 
 /// Fetches the whole account: once the players database is ready, and again after a new club has been registered.
@@ -17,4 +19,7 @@ public:
     GetUserAccount();
 
     static Task<> TryToGetUserAccount();
+
+    /// Reads the whole account, and reports a reply that cannot be read. Nothing hears of it.
+    static Task<std::optional<GetUserAccountResponseV3>> Fetch();
 };

@@ -5,11 +5,13 @@
 #include "engine/http/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/EnumParser.h"
+#include "engine/tasks/FrameLoop.h"
 #include "engine/text/Markup.h"
 #include "net/PaymentManager.h"
 #include "net/records/RequestDigest.h"
 #include "net/transport/ExponentialBackoff.h"
 
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <algorithm>
@@ -46,15 +48,19 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
         co_return ErrorResponse("درخواست نامعتبر است - کد 0");
     ApplyConfiguration();
     CompleteEnvelope(request);
+    ++_sending;
+    const auto sent = qScopeGuard([this] { --_sending; });
 
     // Made once for the request, and the same on every attempt.
     const QString key = KeyFor(request);
-    const ResponseStruct outcome = co_await Attempt(request, key, ct);
-    Remember(request, key, outcome);
-    co_return outcome;
+    const Exchange outcome = co_await Attempt(request, key, ct);
+    Remember(request, key, outcome.response);
+    if (outcome.isReplayed)
+        OnReplayed.Raise();
+    co_return outcome.response;
 }
 
-Task<ResponseStruct> HClientV3::Attempt(RequestStruct request, QString key, std::stop_token ct)
+Task<HClientV3::Exchange> HClientV3::Attempt(RequestStruct request, QString key, std::stop_token ct)
 {
     // The count is read afresh each time round: another request may lower it from the configuration while this one
     // waits, and then the loop ends without another attempt.
@@ -62,36 +68,47 @@ Task<ResponseStruct> HClientV3::Attempt(RequestStruct request, QString key, std:
     while (attempt < _maxRetries + 1) {
         ++attempt;
         if (_circuit.IsOpen())
-            co_return GiveUp("مشکلی در ارتباط با سرور وجود دارد. لطفاً لحظاتی بعد دوباره تلاش کنید.");
+            co_return {GiveUp("مشکلی در ارتباط با سرور وجود دارد. لطفاً لحظاتی بعد دوباره تلاش کنید.")};
         if (!Http::IsNetworkReachable())
-            co_return GiveUp("اتصال اینترنت برقرار نیست.");
+            co_return {GiveUp("اتصال اینترنت برقرار نیست.")};
 
         try {
             co_return Accept(co_await SendSingleAsync(request, key, ct));
         } catch (const OperationCanceled&) {
-            co_return GiveUp("درخواست توسط کاربر لغو شد.");
+            co_return {GiveUp("درخواست توسط کاربر لغو شد.")};
         } catch (const Error&) {
             _circuit.OnFailure();
         }
 
         if (attempt > _maxRetries)
-            co_return GiveUp("ارتباط با سرور برقرار نشد.");
-        co_await ExponentialBackoff::Delay(attempt, BaseBackoff, MaxBackoff, ct);
+            co_return {GiveUp("ارتباط با سرور برقرار نشد.")};
+        // The overlay stays through the wait, so that the tap is seen to be answered. Should the wait be cancelled,
+        // nothing else would hide it.
+        try {
+            co_await ExponentialBackoff::Delay(attempt, BaseBackoff, MaxBackoff, ct);
+        } catch (const OperationCanceled&) {
+            Hooks::OnBusy.Raise(false);
+            throw;
+        }
     }
-    co_return GiveUp("درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.");
+    co_return {GiveUp("درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.")};
 }
 
-QString HClientV3::KeyFor(const RequestStruct& request) const
+QString HClientV3::KeyFor(const RequestStruct& request)
 {
-    return _unanswered.value(RequestDigest(request), QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const double now = FrameLoop::RealTime();
+    _unanswered.removeIf([now](const auto& entry) { return now - entry.value().since >= KeyLifeSeconds; });
+    const auto found = _unanswered.constFind(RequestDigest(request));
+    return found != _unanswered.cend() ? found->key : QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 void HClientV3::Remember(const RequestStruct& request, const QString& key, const ResponseStruct& outcome)
 {
-    if (outcome.code == MadeUpCode)
-        _unanswered.insert(RequestDigest(request), key);
-    else
-        _unanswered.clear();
+    const QByteArray digest = RequestDigest(request);
+    if (outcome.code != MadeUpCode)
+        _unanswered.remove(digest);
+    else if (!_unanswered.contains(digest))
+        _unanswered.insert(digest, {key, FrameLoop::RealTime()});
 }
 
 void HClientV3::ApplyConfiguration()
@@ -115,7 +132,7 @@ void HClientV3::CompleteEnvelope(RequestStruct& request) const
     request.marketType = EnumName(PaymentManager::PayType());
 }
 
-Task<ResponseStruct> HClientV3::SendSingleAsync(RequestStruct request, QString key, std::stop_token ct)
+Task<HClientV3::Exchange> HClientV3::SendSingleAsync(RequestStruct request, QString key, std::stop_token ct)
 {
     const HttpRequest post{
         .url = _baseUrl,
@@ -130,19 +147,21 @@ Task<ResponseStruct> HClientV3::SendSingleAsync(RequestStruct request, QString k
 
     Hooks::OnBusy.Raise(true);
     const HttpReply reply = co_await Http::Send(post, ct);
-    Hooks::OnBusy.Raise(false);
+    // After a failed exchange the overlay stays, until the next attempt or the reply that gives up.
     if (!reply.error.isEmpty())
         throw TransportException(reply.error);
+    Hooks::OnBusy.Raise(false);
 
     _logger.Log(QString("دریافت → %1 (سایز: %2 بایت)").arg(request.uri).arg(reply.body.size()));
-    co_return _parser.Parse(reply.body, reply.headers.value(QByteArray(CompressionHeader).toLower()));
+    const auto header = [&](const char* name) { return reply.headers.value(QByteArray(name).toLower()); };
+    co_return {_parser.Parse(reply.body, header(CompressionHeader)), header(ReplayedHeader) == "true"};
 }
 
-ResponseStruct HClientV3::Accept(ResponseStruct response)
+HClientV3::Exchange HClientV3::Accept(Exchange exchange)
 {
-    if (response.IsFailure())
-        Hooks::OnErrorToast.Raise(Markup::Escape(response.error));
+    if (exchange.response.IsFailure())
+        Hooks::OnErrorToast.Raise(Markup::Escape(exchange.response.error));
     else
         _circuit.OnSuccess();
-    return response;
+    return exchange;
 }

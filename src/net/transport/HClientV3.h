@@ -21,21 +21,44 @@ public:
 /// reply with an `error`, so that callers only have to branch.
 class HClientV3 : public SceneSingleton<HClientV3> {
 public:
+    /// The server answered from the reply that it kept when it first did the request. The caller applies that reply
+    /// as usual, but what it says of the account may be older than what the game has seen since: a listener takes the
+    /// account's current state. Raised just before the reply reaches its caller.
+    static inline Event<> OnReplayed;
+
+    /// How long the server keeps its replies, and so how long a request that got none keeps its key.
+    static constexpr double KeyLifeSeconds = 24 * 60 * 60;
+
     HClientV3();
 
     Task<ResponseStruct> SendAsync(RequestStruct request, std::stop_token ct = {});
+
+    /// Whether no request is on its way: none on the wire, and none waiting to be tried again.
+    bool IsIdle() const { return _sending == 0; }
 
 private:
     static constexpr int FailureThreshold = 5;
     static constexpr double OpenSeconds = 2;
 
+    /// A reply, and whether the server gave it from the one that it kept.
+    struct Exchange {
+        ResponseStruct response;
+        bool isReplayed = false;
+    };
+
+    /// The key of a request that got no reply at all, and when it was first sent.
+    struct Unanswered {
+        QString key;
+        double since = 0;
+    };
+
     QString BaseUrl() const { return AddressOf(_connectionType); }
     void ApplyConfiguration();
     void CompleteEnvelope(RequestStruct& request) const;
-    Task<ResponseStruct> Attempt(RequestStruct request, QString key, std::stop_token ct);
-    Task<ResponseStruct> SendSingleAsync(RequestStruct request, QString key, std::stop_token ct);
-    ResponseStruct Accept(ResponseStruct response);
-    QString KeyFor(const RequestStruct& request) const;
+    Task<Exchange> Attempt(RequestStruct request, QString key, std::stop_token ct);
+    Task<Exchange> SendSingleAsync(RequestStruct request, QString key, std::stop_token ct);
+    Exchange Accept(Exchange exchange);
+    QString KeyFor(const RequestStruct& request);
     void Remember(const RequestStruct& request, const QString& key, const ResponseStruct& outcome);
 
     ConnectionType _connectionType = ChosenConnectionType();
@@ -46,8 +69,9 @@ private:
     JsonRequestSerializer _serializer{_compressor};
     JsonResponseParser _parser{_compressor, _logger};
     CircuitBreaker _circuit{FailureThreshold, OpenSeconds};
-    /// The keys of the requests that got no reply at all, by their digest: the server may have done them. The same
-    /// request asked again takes the same key, and so is not done twice. Any reply from the server forgets them,
-    /// because a kept reply would then be older than what the game shows.
-    QHash<QByteArray, QString> _unanswered;
+    /// The requests that got no reply at all, by their digest: the server may have done them. The same request asked
+    /// again takes the same key, and so is not done twice, whatever else was answered in between. A request forgets
+    /// its key once it is answered itself, or when the server has forgotten the reply.
+    QHash<QByteArray, Unanswered> _unanswered;
+    int _sending = 0;
 };

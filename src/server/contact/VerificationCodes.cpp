@@ -2,6 +2,7 @@
 
 #include "core/util/SecureRandom.h"
 #include "engine/reflect/EnumParser.h"
+#include "server/HourlyQuota.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -13,12 +14,18 @@ constexpr int LargestCode = 999'999;
 constexpr TimeSpan Lifetime = TimeSpan::Minutes(5);
 constexpr int TriesForEachCode = 5;
 
-/// Limits the guesses at one account, from however many devices they come, and the messages that one device can have
-/// sent to however many recipients.
-constexpr int CodesInWindow = 5;
-constexpr TimeSpan Window = TimeSpan::Hours(1);
-/// What all accounts together may have sent in the window, so that new accounts cannot run up the gateway's bill.
-constexpr int AllCodesInWindow = 50;
+/// Limits the guesses at one account, from however many devices they come.
+constexpr int CodesForEachRecipient = 3;
+/// The messages that one device can have sent to however many recipients.
+constexpr int CodesForEachDevice = 5;
+/// Many players may share an address behind their carrier, but no client, however many devices and accounts it
+/// makes, can run up the gateway's bill beyond this.
+constexpr int CodesForEachAddress = 30;
+
+const QString TooManyCodes =
+    "تعداد درخواست‌های کد بیش از حد مجاز است. لطفاً %1 دیگر دوباره تلاش کنید.";
+const QString TooManyFromAddress =
+    "از این شبکه در یک ساعت گذشته کدهای تایید بسیاری درخواست شده است. لطفاً %1 دیگر دوباره تلاش کنید.";
 
 QString Digest(const Call& call, int code)
 {
@@ -40,6 +47,9 @@ void WriteToOutbox(const Call& call, const Contact& contact, int code)
 
 void VerificationCodes::CreateTable(Store& store)
 {
+    // Codes last an hour at most, so a data folder from before they were counted by address starts the table anew.
+    if (!store.Value<int>("SELECT 1 FROM pragma_table_info('verification_codes') WHERE name = 'address'"))
+        store.ExecuteScript("DROP TABLE IF EXISTS verification_codes");
     store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS verification_codes (
             id INTEGER PRIMARY KEY,
@@ -49,27 +59,32 @@ void VerificationCodes::CreateTable(Store& store)
             digest TEXT NOT NULL,
             sent_at INTEGER NOT NULL,
             tries INTEGER NOT NULL DEFAULT 0,
-            is_used INTEGER NOT NULL DEFAULT 0)
+            is_used INTEGER NOT NULL DEFAULT 0,
+            address TEXT NOT NULL)
     )");
 }
 
 void VerificationCodes::Send(Call& call, CodePurpose purpose, const Contact& contact)
 {
-    call.store.Execute("DELETE FROM verification_codes WHERE sent_at < ?", (call.now - Window).ticks);
-    const auto recipientCodes =
-        call.store.Value<int>("SELECT COUNT(*) FROM verification_codes WHERE recipient = ?", contact.value);
-    const auto senderCodes =
-        call.store.Value<int>("SELECT COUNT(*) FROM verification_codes WHERE device_id = ?", call.request.deviceId);
-    Require(
-        recipientCodes < CodesInWindow && senderCodes < CodesInWindow,
-        "تعداد درخواست‌های کد بیش از حد مجاز است. یک ساعت دیگر تلاش کنید.");
-    const auto allCodes = call.store.Value<int>("SELECT COUNT(*) FROM verification_codes");
-    Require(allCodes < AllCodesInWindow, "ارسال کد تایید در این ساعت ممکن نیست. لطفاً کمی بعد دوباره تلاش کنید.");
+    call.store.Execute("DELETE FROM verification_codes WHERE sent_at < ?", (call.now - HourlyQuota::Window).ticks);
+    const auto count = [&](const char* sql, const QString& key) {
+        return call.store.Query<int, std::int64_t>(sql, key).front();
+    };
+    HourlyQuota::Require(
+        call, count("SELECT COUNT(*), MIN(sent_at) FROM verification_codes WHERE recipient = ?", contact.value),
+        CodesForEachRecipient, TooManyCodes);
+    HourlyQuota::Require(
+        call, count("SELECT COUNT(*), MIN(sent_at) FROM verification_codes WHERE device_id = ?", call.request.deviceId),
+        CodesForEachDevice, TooManyCodes);
+    HourlyQuota::Require(
+        call, count("SELECT COUNT(*), MIN(sent_at) FROM verification_codes WHERE address = ?", call.clientAddress),
+        CodesForEachAddress, TooManyFromAddress);
 
     const int code = SecureRandom::NextInt(SmallestCode, LargestCode);
-    call.store.Execute("INSERT INTO verification_codes (device_id, purpose, recipient, digest, sent_at) "
-                       "VALUES (?, ?, ?, ?, ?)",
-                       call.request.deviceId, EnumName(purpose), contact.value, Digest(call, code), call.now.ticks);
+    call.store.Execute("INSERT INTO verification_codes (device_id, purpose, recipient, digest, sent_at, address) "
+                       "VALUES (?, ?, ?, ?, ?, ?)",
+                       call.request.deviceId, EnumName(purpose), contact.value, Digest(call, code), call.now.ticks,
+                       call.clientAddress);
     WriteToOutbox(call, contact, code);
 }
 

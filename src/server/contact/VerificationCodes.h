@@ -13,8 +13,8 @@ inline constexpr char OutboxFile[] = "outbox.txt";
 
 void CreateTable(Store& store);
 
-/// Sends a new code, which replaces the device's earlier one. Refuses when that recipient has had too many, the device
-/// has asked for too many, or all devices together have.
+/// Sends a new code, which replaces the device's earlier one. Refuses when that recipient has had too many in the last
+/// hour, or the device or the client's address has asked for too many.
 void Send(Call& call, CodePurpose purpose, const Contact& contact);
 
 /// Uses the code up, or refuses. A wrong guess is counted although the request is refused, so call this before

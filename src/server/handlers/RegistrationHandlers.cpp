@@ -6,6 +6,7 @@
 #include "core/players/PlayersHolder.h"
 #include "core/util/SecureRandom.h"
 #include "server/AccountChecks.h"
+#include "server/HourlyQuota.h"
 #include "server/Reports.h"
 
 namespace {
@@ -15,11 +16,30 @@ constexpr char Registered[] = "Done";
 
 constexpr int InviteCodeLength = 7;
 
+/// Each account takes some kilobytes of the disk for good. Many players share an address behind their carrier, so the
+/// figure is generous.
+constexpr int AccountsForEachAddress = 100;
+
+const QString TooManyAccounts =
+    "از این شبکه در یک ساعت گذشته حساب‌های بسیاری ساخته شده است. لطفاً %1 دیگر دوباره تلاش کنید.";
+
 void Prepare(Call& call)
 {
     call.store.ExecuteScript(R"(
-        CREATE TABLE IF NOT EXISTS invite_codes (code TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts)
+        CREATE TABLE IF NOT EXISTS invite_codes (code TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts);
+        CREATE TABLE IF NOT EXISTS registrations (address TEXT NOT NULL, registered_at INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS registrations_by_address ON registrations (address, registered_at);
     )");
+}
+
+/// Counts the registration against the client's address, or refuses when the address has made too many accounts.
+void CountRegistration(Call& call)
+{
+    call.store.Execute("DELETE FROM registrations WHERE registered_at < ?", (call.now - HourlyQuota::Window).ticks);
+    const auto events = call.store.Query<int, std::int64_t>(
+        "SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE address = ?", call.clientAddress);
+    HourlyQuota::Require(call, events.front(), AccountsForEachAddress, TooManyAccounts);
+    call.store.Execute("INSERT INTO registrations VALUES (?, ?)", call.clientAddress, call.now.ticks);
 }
 
 /// Enough to play a dozen matches and try each feature.
@@ -140,6 +160,7 @@ QString Register(Call& call)
 
     const QString& deviceId = call.request.deviceId;
     AccountChecks::RequireDeviceId(call.store, deviceId);
+    CountRegistration(call);
     const auto sent = call.Payload<GetUserAccountResponseV3>();
     const SquadCollection squad = Required(sent.squad);
 

@@ -28,10 +28,12 @@ KeptReplies::KeptReplies(Database& store) : _store(store)
     _store.ExecuteScript(Schema);
 }
 
-bool KeptReplies::IsWellFormed(const QString& key)
+std::optional<QString> KeptReplies::Canonical(const QString& key)
 {
     static const QRegularExpression uuid("^[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$");
-    return uuid.match(key).hasMatch();
+    if (!uuid.match(key).hasMatch())
+        return std::nullopt;
+    return key.toLower();
 }
 
 std::optional<KeptReplies::Kept> KeptReplies::Find(std::int64_t accountId, const QString& key, DateTime now)

@@ -23,8 +23,9 @@ public:
     /// Creates its table.
     explicit KeptReplies(Database& store);
 
-    /// A key is a UUID in its usual text form.
-    static bool IsWellFormed(const QString& key);
+    /// A key is a UUID in its usual text form, in either case, and both cases are one key: this gives it in lower
+    /// case, or nothing when it is no UUID.
+    static std::optional<QString> Canonical(const QString& key);
 
     std::optional<Kept> Find(std::int64_t accountId, const QString& key, DateTime now);
 

@@ -10,6 +10,9 @@ PageSwiper {
     readonly property int perPage: Math.max(1, Math.floor((width - Theme.margin) / narrowestCell))
 
     objectName: "badge-pages"
+    // A flick of a quarter of the screen in a tenth of a second moves about a twenty-fourth of it in a frame, and even
+    // a quick drag that means to stop on a page moves less than a hundredth.
+    swipeThreshold: 0.02
     model: Math.ceil(badges.count / perPage)
     delegate: Row {
         id: page

@@ -8,7 +8,8 @@ Dialog {
     readonly property var payment: Scene.ConfirmPaymentManager
     readonly property bool isFree: payment.price === 0
 
-    title: "تایید پرداخت"
+    // A free opening of a pack is no payment.
+    title: dialog.isFree ? "تایید" : "تایید پرداخت"
     onDismissed: payment.Cancel()
 
     Label {

@@ -3,20 +3,28 @@ import Velquarin
 
 // Pages that snap into place when swiped, with a dot for each. Delegates are as large as the view.
 //
-// A drag ends on the page nearest to where it was let go, unless its last step was a swipe of more than a fifth of
-// the screen: then it turns exactly one page from the page it started on, however fast the finger went.
+// A drag ends on the page nearest to where it was let go, unless the finger was still moving fast in the drag's last
+// frame: then it turns exactly one page from the page it started on. A mouse wheel turns a page for each notch.
 ListView {
     id: swiper
 
     readonly property int currentPage: currentIndex
-    readonly property real swipeThreshold: 0.2
-    readonly property int snapDuration: 500
+    // The share of the screen's width that the finger must move in one frame for a drag to count as a swipe.
+    property real swipeThreshold: 0.2
+    // How fast the view closes in on its page: each frame it covers this times the frame's length of what is left of
+    // the way, so quickly at first and then ever more slowly.
+    property real snapSpeed: 10
+    property bool isLerping: false
     // Where the view snaps to.
     property real targetPosition: 0
 
-    // How far the content moved in the last step of the drag, and where it was before it.
-    property real lastStep: 0
-    property real lastX: 0
+    // The content's movement in the last whole frame of a drag, and where it stood when that frame ended.
+    property real lastFrameStep: 0
+    property real frameStartX: 0
+
+    // What the wheel has turned and no page has taken up yet.
+    property int wheelTurned: 0
+    readonly property int wheelNotch: 120
 
     function positionOf(index) {
         return effectiveLayoutDirection === Qt.RightToLeft ? -(index + 1) * width - index * spacing
@@ -35,13 +43,46 @@ ListView {
     function goToPage(index) {
         currentIndex = Math.max(0, Math.min(index, count - 1));
         targetPosition = positionOf(currentIndex);
-        snap.restart();
+        isLerping = true;
     }
 
-    // The share of the screen's width that the finger moved in the drag's last step.
+    // The share of the screen's width that the content, and the finger with it, moved in the drag's last frame: the
+    // frame in which it was let go when it moved in that one, else the one before.
     function lastSwipe() {
+        const sinceFrame = contentX - frameStartX;
+        const step = sinceFrame !== 0 ? sinceFrame : lastFrameStep;
         const unit = mapToItem(null, 1, 0).x - mapToItem(null, 0, 0).x;
-        return Window.width > 0 ? lastStep * unit / Window.width : 0;
+        return Window.width > 0 ? step * unit / Window.width : 0;
+    }
+
+    // Adds up the wheel's turns, however finely the wheel divides its notches, and turns a page for each notch.
+    function turnByWheel(delta) {
+        wheelTurned += delta;
+        const notches = Math.trunc(wheelTurned / wheelNotch);
+        if (notches === 0)
+            return;
+        wheelTurned -= notches * wheelNotch;
+        // Turning the wheel towards the user reads on.
+        goToPage(currentPage - notches);
+    }
+
+    // Closes in on the page by a share of what is left, and settles on it once that is too little to see.
+    function snapStep(frameTime) {
+        const settled = 0.001;
+        const left = targetPosition - contentX;
+        const span = Math.abs(positionOf(count - 1) - positionOf(0));
+        if (Math.abs(left) <= settled * Math.max(span, width)) {
+            contentX = targetPosition;
+            isLerping = false;
+        } else {
+            contentX += left * Math.min(frameTime * snapSpeed, 1);
+        }
+    }
+
+    // A finger's speed is the distance that it covers in a frame, so the drag is measured frame by frame.
+    function measureFrame() {
+        lastFrameStep = contentX - frameStartX;
+        frameStartX = contentX;
     }
 
     orientation: ListView.Horizontal
@@ -51,47 +92,43 @@ ListView {
     currentIndex: 0
     clip: true
 
-    onContentXChanged: {
-        if (dragging)
-            lastStep = contentX - lastX;
-        lastX = contentX;
-    }
     onDragStarted: {
-        snap.stop();
-        lastStep = 0;
+        isLerping = false;
+        lastFrameStep = 0;
+        frameStartX = contentX;
     }
     onDragEnded: {
         if (count === 0)
             return;
         cancelFlick();
+        const swipe = lastSwipe();
         // Dragging the content towards the start shows the pages further on.
         const onwards = effectiveLayoutDirection === Qt.RightToLeft ? -1 : 1;
-        if (Math.abs(lastSwipe()) > swipeThreshold)
-            goToPage(currentPage + (lastStep > 0 ? onwards : -onwards));
+        if (Math.abs(swipe) > swipeThreshold)
+            goToPage(currentPage + (swipe > 0 ? onwards : -onwards));
         else
             goToPage(nearestPage());
     }
     onWidthChanged: {
-        if (!snap.running && count > 0)
+        if (!isLerping && count > 0)
             contentX = positionOf(currentPage);
     }
 
-    // Closes in on the page quickly at first, then ever more slowly.
-    NumberAnimation {
-        id: snap
-
-        target: swiper
-        property: "contentX"
-        to: swiper.targetPosition
-        duration: swiper.snapDuration
-        easing.type: Easing.OutExpo
+    FrameClock {
+        running: swiper.dragging || swiper.isLerping
+        onTicked: frameTime => {
+            if (swiper.dragging)
+                swiper.measureFrame();
+            else
+                swiper.snapStep(frameTime);
+        }
     }
 
     WheelHandler {
         target: null
-        acceptedDevices: PointerDevice.Mouse
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         orientation: Qt.Vertical
-        onWheel: event => swiper.goToPage(swiper.currentPage + (event.angleDelta.y < 0 ? 1 : -1))
+        onWheel: event => swiper.turnByWheel(event.angleDelta.y)
     }
 
     Row {

@@ -1,0 +1,16 @@
+#include "server/HourlyQuota.h"
+
+#include "core/util/Utilities.h"
+
+#include <cmath>
+
+void HourlyQuota::Require(const Call& call, const Events& events, int most, const QString& refusal)
+{
+    const auto [count, earliest] = events;
+    if (count < most)
+        return;
+    constexpr double SecondsInMinute = 60;
+    const TimeSpan left = DateTime{earliest} + Window - call.now;
+    const double minutes = std::max(1.0, std::ceil(left.TotalSeconds() / SecondsInMinute));
+    throw Refusal(refusal.arg(Utilities::ConvertTimeToDay_Semi(minutes * SecondsInMinute)));
+}

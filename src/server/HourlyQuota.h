@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/Call.h"
+
+/// What a client address, an account or a number may do in any hour. The events are rows of a topic's own table; the
+/// topic counts those that share the key.
+namespace HourlyQuota {
+
+inline constexpr TimeSpan Window = TimeSpan::Hours(1);
+
+/// The number of the key's events within the window, and the moment of the earliest of them.
+using Events = std::tuple<int, std::int64_t>;
+
+/// Refuses when the key has had `most` events already. In the refusal, %1 becomes how long until the earliest of them
+/// leaves the window, in whole minutes.
+void Require(const Call& call, const Events& events, int most, const QString& refusal);
+
+} // namespace HourlyQuota
