@@ -1,5 +1,7 @@
 #include "server/Call.h"
 
+#include "server/HandlerTable.h"
+
 namespace {
 
 /// Many times what an account with a full squad, or a season of every competition, takes.
@@ -21,6 +23,8 @@ Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Co
       now(store.Now()),
       config(content.ConfigAt(now))
 {
+    if (content.TakeFreshConfig())
+        handlers.OnConfigRead.Raise(config);
 }
 
 bool Call::IsRegistered()

@@ -44,6 +44,11 @@ public:
     /// the server.
     Event<Call&> OnStart;
 
+    /// Raised whenever a request reads a configuration that the server has not read before, the first before
+    /// `OnStart`: read here the catalogues that the rules take from it, so that they are those of the day's, which
+    /// the games get.
+    Event<const GameConfig&> OnConfigRead;
+
     /// Raised for a new account, and whenever an account is about to be sent whole: bring it up to date here.
     Event<Call&, Account&> OnAccountRead;
     /// Raised once for each season match, after it has been booked on the account.

@@ -42,6 +42,10 @@ void Reports::StoreGameplay(Call& call, GameplayStruct reported)
         RequireModes(*trophies);
     GameplayStruct& stored = call.Caller().gameplayData->gameplay;
     reported.offlineLeaderboard = stored.offlineLeaderboard;
+    // The titles and awards of older accounts become career lines, which open leagues: the game only sends them back.
+    reported.totalTrophy = stored.totalTrophy;
+    reported.bestScorer = stored.bestScorer;
+    reported.bestAssist = stored.bestAssist;
     stored = std::move(reported);
 }
 

@@ -1,10 +1,18 @@
 #include "bench/Budget.h"
 #include "bench/Usage.h"
+#include "core/config/GameValues.h"
+#include "core/data/DataManager.h"
+#include "core/util/Utilities.h"
 #include "engine/codec/DeflateCompressor.h"
+#include "net/records/EndMatchRecords.h"
+#include "season/competitions/SeasonPlan.h"
+#include "season/flow/NewSeason.h"
+#include "season/store/CompetitionSerializer.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -23,6 +31,8 @@ constexpr double MostHonestMilliseconds = 100;
 /// Just within what the server stores of an account.
 constexpr qsizetype LargestAccountPadding = 500 << 10;
 constexpr double MostLargestAccountMilliseconds = 50;
+constexpr int SeasonRuns = 9;
+constexpr double MostSeasonStartMilliseconds = 100;
 
 void AtOnce(int clients, const std::function<void()>& client)
 {
@@ -89,10 +99,47 @@ void LargestAccount()
     Budget::Report("A request of an account at the stored limit", milliseconds, MostLargestAccountMilliseconds, "ms");
 }
 
+/// How long the server takes to check and store the largest new season there is: twenty clubs, their cup, a
+/// tournament and the World Cup, as the game makes them.
+void LargestSeasonStart()
+{
+    constexpr LeagueType League = LeagueType::English_PermierLeague;
+    const std::vector<TournamentType> unlocked{TournamentType::UEFA_ChampionsLeague};
+    TestServer server;
+    std::vector<double> runs;
+    for (int run = 0; run < SeasonRuns; ++run) {
+        server.device = "phone " + QString::number(run);
+        server.Register();
+        server.Edit([&](Account& account) {
+            TestServer::GiveStrongestSquad(account);
+            account.careerStats->stats.UnlockedTournaments = unlocked;
+        });
+        DataManager::data = std::make_shared<DataStruct>(DataStruct::FromServer(server.Stored().Record()));
+        OrderedMap<QString> images;
+        for (const auto& planned : SeasonPlan::Competitions(League, unlocked, GameValues::Get().activeOfflineLeague)) {
+            const auto competition = NewSeason::Make(League, planned);
+            // Each run is another phone's.
+            competition->ReplaceTeamUniqueId(Utilities::DeviceId(), server.device);
+            images[competition->Id] = CompetitionSerializer::Pack(*competition);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const ResponseStruct reply =
+            server.Send("RequestToUpdatePlayerDataAfterEndMatchV6", EndMatchDataStruct{.competitions = images});
+        runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (reply.IsFailure())
+            throw Error("The season was refused: " + reply.error);
+    }
+    std::ranges::sort(runs);
+    Budget::Report("The server's check of the largest new season", runs[runs.size() / 2], MostSeasonStartMilliseconds,
+                   "ms");
+}
+
 void Measure()
 {
     HostileBodies();
     LargestAccount();
+    LargestSeasonStart();
 }
 
 const Budget server("server", Measure);

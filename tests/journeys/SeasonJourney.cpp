@@ -147,6 +147,86 @@ TEST_F(SeasonJourney, TwoWholeSeasonsFinishEveryCompetitionAndPayEachOnce)
     EXPECT_EQ(DataManager::data->res.energy, Plenty - played);
 }
 
+/// Ends the user's match in one of the ways that a season holds: skipped to its end, won, drawn or lost, and a
+/// knockout tie won or lost on penalties. `number` counts the user's matches in the competition.
+void EndOfSomeKind(Journey& user, const Competition& competition, int number)
+{
+    if (competition.IsKnockoutStage()) {
+        if (number % 2 == 0)
+            SeasonSteps::EndMatchWith(user, 2, 0);
+        else
+            SeasonSteps::EndMatchOnPenalties(user, 1, 3, 4);
+        return;
+    }
+    switch (number % 6) {
+    case 2:
+        LiveMatch::Skip(user);
+        break;
+    case 3:
+        SeasonSteps::EndMatchWith(user, 1, 1);
+        break;
+    case 5:
+        SeasonSteps::EndMatchWith(user, 0, 2);
+        break;
+    default:
+        SeasonSteps::EndMatchWith(user, 3, 1);
+    }
+}
+
+int UserFixturesLeft()
+{
+    return Count(Filter(SeasonManager::Ins().Calendar.GetAllMatches(),
+                        [](const ScheduledMatch& match) { return match.IsPlayer() && !match.IsPlayed(); }));
+}
+
+TEST_F(SeasonJourney, TwoSeasonsOfEveryKindOfMatchAreNeverRefusedAndPayEachFinishOnce)
+{
+    constexpr auto Upload = "RequestToUpdatePlayerDataAfterEndMatchV6";
+    LaunchWithClub([](Account& account) { account.res->energy = Plenty; });
+    int gems = DataManager::data->res.gem;
+    int played = 0;
+    std::vector<TournamentType> unlocked;
+
+    for (int season = 0; season < 2; ++season) {
+        SeasonSteps::JoinLeague(*this);
+        const auto competitions = DataManager_League::ActiveCompetitions();
+        for (const TournamentType tournament : unlocked)
+            EXPECT_TRUE(FindBy(competitions, &Competition::SubType, EnumName(tournament)))
+                << EnumName(tournament).toStdString();
+        EXPECT_TRUE(server.Stored().careerStats->stats.UnlockedTournaments.empty());
+
+        std::map<QString, int> numbers;
+        for (int inSeason = 0; const auto next = NextMatch(); ++inSeason, ++played) {
+            // The season's last match may be the one whose reply is lost.
+            std::optional<FakeServer> line;
+            if (UserFixturesLeft() == 1) {
+                line.emplace().RelayTo(server.Core());
+                line->LoseReplies(Upload, 1);
+            }
+            SeasonSteps::StartNextMatch(*this);
+            EndOfSomeKind(*this, *next->Competition, numbers[next->Competition->Id]++);
+            SeasonSteps::CloseRewards(*this);
+            if (line)
+                EXPECT_EQ(line->Payloads(Upload).size(), 2);
+            if (inSeason == 8)
+                Restart();
+        }
+
+        gems += FinishGems();
+        const Account stored = server.Stored();
+        EXPECT_EQ(stored.res->gem, gems);
+        EXPECT_EQ(stored.gameTimers->firstMatch, played);
+        EXPECT_EQ(stored.careerStats->stats.TotalMatches(), played);
+        EXPECT_EQ(Json::Write(stored.careerStats->stats), Json::Write(DataManager::data->careerStats.stats));
+        unlocked = stored.careerStats->stats.UnlockedTournaments;
+        if (season == 0)
+            ASSERT_FALSE(unlocked.empty()) << "The first season unlocked no tournament";
+    }
+    Restart();
+    EXPECT_EQ(DataManager::data->res.gem, gems);
+    EXPECT_EQ(DataManager::data->res.energy, Plenty - played);
+}
+
 TEST_F(SeasonJourney, ALeagueAsksForPowerAndTitles)
 {
     LaunchWithClub();

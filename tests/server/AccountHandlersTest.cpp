@@ -159,13 +159,20 @@ TEST_F(AccountHandlers, AnUploadNeitherGrantsNorErasesBadges)
     EXPECT_FALSE(stored.offlineLeaderboard.ContainsKey("Lifetime"));
 }
 
-TEST_F(AccountHandlers, UploadedTrophiesHoldALineForEachModeOfPlayAtMost)
+TEST_F(AccountHandlers, UploadedTrophiesHoldALineForEachModeOfPlayAtMostAndChangeNone)
 {
     server.Register();
     UserGameplayData honest;
     honest.gameplay.totalTrophy.Add("offlineLeague", {.Iran_PermierLeague = 2});
     honest.gameplay.bestScorer.Add("offlineKnockout", {.Spain_Laliga = 1});
+    server.Edit([&](Account& account) { account.gameplayData->gameplay = honest.gameplay; });
     EXPECT_EQ(server.Send("UpdateGameplayData", honest).data, "done");
+    // The older titles and awards become career lines, which open leagues: they are the server's.
+    UserGameplayData more = honest;
+    more.gameplay.totalTrophy.Items.front().Value.English_PermierLeague = 5;
+    more.gameplay.bestAssist.Add("offlineLeague", {.StarsLeague = 1});
+    EXPECT_EQ(server.Send("UpdateGameplayData", more).data, "done");
+    EXPECT_EQ(Json::Write(server.Stored().gameplayData->gameplay), Json::Write(honest.gameplay));
 
     const auto withLines = [](const std::vector<QString>& modes) {
         UserGameplayData upload;

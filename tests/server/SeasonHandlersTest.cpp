@@ -2,12 +2,15 @@
 #include "club/stadium/StadiumRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
+#include "core/data/CareerStatsConverter.h"
 #include "core/model/Player.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "net/records/LeaderboardRecords.h"
 #include "season/aftermatch/SeasonRewards.h"
+#include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/SeasonClubs.h"
+#include "season/competitions/TournamentUnlockRules.h"
 #include "season/reference/CompetitionConfigManager.h"
 #include "season/reference/GameplayRewardsDataHolder.h"
 #include "season/reference/TeamDataHolder.h"
@@ -16,6 +19,11 @@
 #include "server/season/MatchSettlement.h"
 #include "support/SampleCompetitions.h"
 #include "support/TestServer.h"
+
+#include "engine/base/Files.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,8 +39,9 @@ OrderedMap<QString> Images(const Competitions& competitions)
     return images;
 }
 
-/// The club that the user plays as in the competitions below.
+/// The club that the user plays as in the competitions below, and the nation at the World Cup.
 constexpr auto UserClub = "Arsenal";
+constexpr auto UserNation = "iran";
 
 TeamShells Field(const QString& userId, const SeasonClubs::Clubs& rivals, const QString& userTeam = UserClub)
 {
@@ -46,50 +55,86 @@ TeamShells Field(const QString& userId, const SeasonClubs::Clubs& rivals, const 
     return teams;
 }
 
-/// The competitions of a new season in Iran_Azadegan, as the game makes them.
-std::shared_ptr<Competition> NewLeague(const QString& userId)
+/// Each competition made has an id of its own, as the game draws one.
+template <class Made>
+std::shared_ptr<Made> WithNewId(std::shared_ptr<Made> competition, const QString& kind)
 {
-    auto league = std::make_shared<LeagueCompetition>(
-        Field(userId, SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, UserClub)), LeagueType::Iran_Azadegan,
-        SampleCompetitions::Start());
-    league->Id = "league";
-    return league;
+    static int made = 0;
+    competition->Id = kind + "-" + QString::number(++made);
+    return competition;
 }
 
-std::shared_ptr<Competition> NewCup(const QString& userId, const QString& id = "cup")
+/// The competitions of a new season, as the game makes them.
+std::shared_ptr<Competition> NewLeague(const QString& userId, LeagueType type = LeagueType::Iran_Azadegan)
 {
-    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, "Iran_HazfiCup")->BracketSize;
-    auto cup = std::make_shared<KnockoutCompetition>(
-        Field(userId, SeasonClubs::CupRivals(LeagueType::Iran_Azadegan, size, UserClub)), CupType::Iran_HazfiCup,
-        SampleCompetitions::Start());
-    cup->Id = id;
-    return cup;
+    return WithNewId(std::make_shared<LeagueCompetition>(Field(userId, SeasonClubs::LeagueRivals(type, UserClub)), type,
+                                                         SampleCompetitions::Start()),
+                     "league");
 }
 
-std::shared_ptr<Competition> NewTournament(const QString& userId)
+std::shared_ptr<Competition> NewCup(const QString& userId, LeagueType league = LeagueType::Iran_Azadegan)
 {
-    const auto type = TournamentType::AFC_ChallengeLeague;
+    const CupType type = CompetitionEntryRules::GetCupForLeague(league);
+    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(type))->BracketSize;
+    return WithNewId(
+        std::make_shared<KnockoutCompetition>(Field(userId, SeasonClubs::CupRivals(league, size, UserClub)), type,
+                                              SampleCompetitions::Start()),
+        "cup");
+}
+
+std::shared_ptr<Competition> NewTournament(const QString& userId,
+                                           TournamentType type = TournamentType::AFC_ChallengeLeague)
+{
     const CompetitionConfigDto& format = *CompetitionConfigManager::Data(CompetitionType::Tournament, EnumName(type));
-    auto tournament = std::make_shared<TournamentCompetition>(
-        Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), UserClub)),
-        GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway, format.QualifiersPerGroup},
-        KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, 7);
-    tournament->Id = "tournament";
-    return tournament;
+    const QString user = type == TournamentType::FIFA_WorldCup ? UserNation : UserClub;
+    return WithNewId(std::make_shared<TournamentCompetition>(
+                         Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), user), user),
+                         GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway,
+                                          format.QualifiersPerGroup},
+                         KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, 7),
+                     "tournament");
 }
 
-/// A new account with a season of one league stored, and energy enough for all of it.
+/// The league, its cup, the tournaments that the user has unlocked and the World Cup, which the content has on.
+Competitions NewSeason(const QString& userId, LeagueType league = LeagueType::Iran_Azadegan,
+                       const std::vector<TournamentType>& unlocked = {})
+{
+    Competitions season{NewLeague(userId, league), NewCup(userId, league)};
+    for (const TournamentType tournament : unlocked)
+        season.push_back(NewTournament(userId, tournament));
+    season.push_back(NewTournament(userId, TournamentType::FIFA_WorldCup));
+    return season;
+}
+
+EndMatchDataStruct SeasonUpload(const Competitions& season)
+{
+    return {.competitions = Images(season)};
+}
+
+/// A new account with a season stored, and energy enough for all of it.
 struct SeasonHandlers : testing::Test {
     SeasonHandlers()
     {
         server.Register();
         server.Edit([](Account& account) { account.res->energy = 1000; });
-        Save({league});
+        Save(Season());
     }
 
-    void Save(const Competitions& season)
+    Competitions Season() const { return {league, cup, worldCup}; }
+
+    void Save(const Competitions& saved) { server.Ask<ResourceCollection>(Upload, SeasonUpload(saved)); }
+
+    /// Goes on as another phone, whose club has just been made.
+    void NewClub(const QString& device)
     {
-        server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.competitions = Images(season)});
+        server.device = device;
+        server.Register();
+    }
+
+    /// As if every fixture of the user had been played: the season that the server keeps becomes these.
+    void Prepare(const Competitions& stored)
+    {
+        server.Transact([&](Call& call) { call.Document<ServerCompetitionsResponse>().competitions = Images(stored); });
     }
 
     bool IsUsers(const CompactMatchData& fixture) const
@@ -125,12 +170,12 @@ struct SeasonHandlers : testing::Test {
     }
 
     /// The upload of the user's match, which claims far more than anything can pay.
-    EndMatchDataStruct GreedyMatch(const Competitions& season, const Competition& competition,
+    EndMatchDataStruct GreedyMatch(const Competitions& inSeason, const Competition& competition,
                                    const CompactMatchData& fixture)
     {
         const QString fortune = Json::Write(ResourceCollection{.gem = Fortune, .coin = Fortune, .t_token = Fortune});
         const LeaderboardTicket ticket{.totalTicket = Fortune, .totalPoints = Fortune};
-        return {.competitions = Images(season),
+        return {.competitions = Images(inSeason),
                 .matchesRewards = fortune,
                 .finishRewards = fortune,
                 .leaderboardPoints = Json::Write(LeaderboardEntry{.leagueType = LeagueId, .score = Fortune}),
@@ -142,7 +187,7 @@ struct SeasonHandlers : testing::Test {
                                                      .goalsAgainst = fixture.AwayGoal})};
     }
 
-    EndMatchDataStruct GreedyMatch(const CompactMatchData& fixture) { return GreedyMatch({league}, *league, fixture); }
+    EndMatchDataStruct GreedyMatch(const CompactMatchData& fixture) { return GreedyMatch(Season(), *league, fixture); }
 
     ServerCompetitionsResponse StoredSeason()
     {
@@ -151,20 +196,29 @@ struct SeasonHandlers : testing::Test {
 
     TestServer server;
     std::shared_ptr<Competition> league = NewLeague(server.device);
+    std::shared_ptr<Competition> cup = NewCup(server.device);
+    std::shared_ptr<Competition> worldCup = NewTournament(server.device, TournamentType::FIFA_WorldCup);
 };
 
 TEST_F(SeasonHandlers, ASeasonComesBackInOrderAndItsSaveChangesNothingElse)
 {
-    Save({});
+    NewClub("a new club");
     EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague);
-    const QString account = Json::Write(server.Stored().Record());
-    const Competitions season{NewLeague(server.device), NewCup(server.device), NewTournament(server.device)};
+    server.Edit([](Account& account) {
+        account.careerStats->stats.UnlockedTournaments = {TournamentType::AFC_ChallengeLeague,
+                                                          TournamentType::FIFA_WorldCup};
+    });
+    Account expected = server.Stored();
+    // The unlock that the season plays is spent, and the World Cup's, which is never played from it, is kept.
+    expected.careerStats->stats.UnlockedTournaments = {TournamentType::FIFA_WorldCup};
+    const Competitions made =
+        NewSeason(server.device, LeagueType::Iran_Azadegan, {TournamentType::AFC_ChallengeLeague});
 
-    Save(season);
+    Save(made);
     server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{});
 
-    EXPECT_EQ(StoredSeason().competitions, Images(season));
-    EXPECT_EQ(Json::Write(server.Stored().Record()), account);
+    EXPECT_EQ(StoredSeason().competitions, Images(made));
+    EXPECT_EQ(Json::Write(server.Stored().Record()), Json::Write(expected.Record()));
 }
 
 TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
@@ -192,14 +246,12 @@ TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
 
 TEST_F(SeasonHandlers, AFinishIsPaidOnceEverHoweverItsImagesAreSentAgain)
 {
-    const auto cup = NewCup(server.device);
-    Save({cup});
     const int gemsBefore = server.Stored().res->gem;
     std::vector<OrderedMap<QString>> days;
     int wins = 0;
     while (!cup->IsFinished) {
-        days.push_back(Images({cup}));
-        server.Ask<ResourceCollection>(Upload, GreedyMatch({cup}, *cup, PlayDay(*cup, 1, 0)));
+        days.push_back(Images(Season()));
+        server.Ask<ResourceCollection>(Upload, GreedyMatch(Season(), *cup, PlayDay(*cup, 1, 0)));
         ++wins;
     }
     const int gems = server.Stored().res->gem;
@@ -211,18 +263,20 @@ TEST_F(SeasonHandlers, AFinishIsPaidOnceEverHoweverItsImagesAreSentAgain)
     for (const auto& running : days)
         EXPECT_TRUE(server.Refuses(Upload, EndMatchDataStruct{.competitions = running}));
     const Account finished = server.Stored();
-    EndMatchDataStruct lost = GreedyMatch({cup}, *cup, *cup->Matches.back());
+    EndMatchDataStruct lost = GreedyMatch(Season(), *cup, *cup->Matches.back());
     lost.matchStats =
         Json::Write(MatchStats{.competitionType = "Knockout", .subType = cup->SubType(), .goalsAgainst = 3});
     EXPECT_EQ(server.Ask<ResourceCollection>(Upload, lost).gem, gems);
     EXPECT_EQ(server.Stored().res->energy, finished.res->energy);
 
-    // A new season that brings the cup back under its id must play it all again, and its finish pays no more.
-    const auto again = NewCup(server.device);
-    Save({NewLeague(server.device)});
-    Save({again});
+    // A later season that brings the cup back under its id must play it all again, and its finish pays no more.
+    Prepare({});
+    const Competitions later = NewSeason(server.device);
+    const auto again = later[1];
+    again->Id = cup->Id;
+    Save(later);
     while (!again->IsFinished)
-        server.Ask<ResourceCollection>(Upload, GreedyMatch({again}, *again, PlayDay(*again, 1, 0)));
+        server.Ask<ResourceCollection>(Upload, GreedyMatch(later, *again, PlayDay(*again, 1, 0)));
     EXPECT_EQ(server.Stored().res->gem, gems);
 }
 
@@ -237,6 +291,7 @@ TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingOfT
     const auto swapFirstFixture = [](Competition& competition) {
         std::swap(competition.Matches[0]->HomeId, competition.Matches[0]->AwayId);
     };
+    // Each in the place of its kind in a season that would otherwise be taken.
     const std::vector<std::pair<const char*, std::shared_ptr<Competition>>> forms{
         {"a league of four", made(SampleCompetitions::League(4), [&](auto& c) { c.ReplaceTeamUniqueId("A", user); })},
         {"a league without the user", NewLeague("another device")},
@@ -248,35 +303,38 @@ TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingOfT
          made(NewLeague(user), [](auto& c) { SampleCompetitions::End(*c.Matches[0], 9, 0); })},
         {"a cup of four", made(SampleCompetitions::Cup(4), [&](auto& c) { c.ReplaceTeamUniqueId("A", user); })},
         {"a club drawn twice", made(NewCup(user), [](auto& c) { c.Matches[1]->AwayId = c.Matches[0]->HomeId; })},
-        {"groups of another draw", made(NewTournament(user), swapFirstFixture)},
+        {"groups of another draw", made(NewTournament(user, TournamentType::FIFA_WorldCup), swapFirstFixture)},
     };
-    const auto saved = StoredSeason().competitions;
+    Prepare({});
     for (const auto& [name, competition] : forms) {
-        EXPECT_TRUE(server.Refuses(Upload, EndMatchDataStruct{.competitions = Images({competition})})) << name;
-        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+        Competitions season = NewSeason(user);
+        *FindIf(season, [&](const auto& each) { return each->Type == competition->Type; }) = competition;
+        EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(season))) << name;
+        EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague) << name;
     }
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(user))));
 }
 
 TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
 {
     const QString own = TeamDataHolder::LoadLeagueData(LeagueType::Iran_Azadegan).team.front().name_en;
-    const auto leagueOf = [&](const SeasonClubs::Clubs& rivals, const QString& id) {
-        const auto made = std::make_shared<LeagueCompetition>(Field(server.device, rivals, own),
-                                                              LeagueType::Iran_Azadegan, SampleCompetitions::Start());
-        made->Id = id;
-        return EndMatchDataStruct{.competitions = Images({made})};
+    const auto seasonWith = [&](const SeasonClubs::Clubs& rivals) {
+        Competitions season = NewSeason(server.device);
+        season[0] =
+            WithNewId(std::make_shared<LeagueCompetition>(Field(server.device, rivals, own), LeagueType::Iran_Azadegan,
+                                                          SampleCompetitions::Start()),
+                      "league");
+        return SeasonUpload(season);
     };
+    Prepare({});
     // As the last of the league made room, the user's club would meet itself.
-    EXPECT_TRUE(
-        server.Refuses(Upload, leagueOf(SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, UserClub), "twice")));
-    EXPECT_FALSE(server.Refuses(Upload, leagueOf(SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, own), "once")));
+    EXPECT_TRUE(server.Refuses(Upload, seasonWith(SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, UserClub))));
+    EXPECT_FALSE(server.Refuses(Upload, seasonWith(SeasonClubs::LeagueRivals(LeagueType::Iran_Azadegan, own))));
 }
 
 TEST_F(SeasonHandlers, AStoredCompetitionNeverGoesBack)
 {
-    const auto cup = NewCup(server.device);
-    Save({league, cup});
-    server.Ask<ResourceCollection>(Upload, GreedyMatch({league, cup}, *cup, PlayDay(*cup, 2, 1)));
+    server.Ask<ResourceCollection>(Upload, GreedyMatch(Season(), *cup, PlayDay(*cup, 2, 1)));
     const auto saved = StoredSeason().competitions;
     const auto ended = [](Competition& competition) {
         return *FindIf(competition.Matches, [](const auto& m) { return m->IsEnded; });
@@ -295,9 +353,143 @@ TEST_F(SeasonHandlers, AStoredCompetitionNeverGoesBack)
     for (const auto& [name, fault] : faults) {
         const auto sent = CompetitionSerializer::Unpack(Images({cup}).begin()->second);
         fault(*sent);
-        EXPECT_TRUE(server.Refuses(Upload, EndMatchDataStruct{.competitions = Images({league, sent})})) << name;
+        EXPECT_TRUE(server.Refuses(Upload, SeasonUpload({league, sent, worldCup}))) << name;
         EXPECT_EQ(StoredSeason().competitions, saved) << name;
     }
+}
+
+TEST_F(SeasonHandlers, ASeasonIsALeagueThatTheClubMayJoinWithWhatComesWithIt)
+{
+    NewClub("a new club");
+    const QString user = server.device;
+    const auto worldCup = [&] { return NewTournament(user, TournamentType::FIFA_WorldCup); };
+    const std::vector<std::pair<const char*, Competitions>> seasons{
+        {"the top cup alone", {NewCup(user, LeagueType::English_PermierLeague)}},
+        {"the first league's cup alone", {NewCup(user)}},
+        {"the league without its cup", {NewLeague(user), worldCup()}},
+        {"the cup of another league", {NewLeague(user), NewCup(user, LeagueType::StarsLeague), worldCup()}},
+        {"no World Cup, which is on", {NewLeague(user), NewCup(user)}},
+        {"a second league",
+         {NewLeague(user), NewLeague(user, LeagueType::Iran_PermierLeague), NewCup(user), worldCup()}},
+        {"a tournament that is not unlocked",
+         NewSeason(user, LeagueType::Iran_Azadegan, {TournamentType::AFC_ChallengeLeague})},
+        {"the top league for a new club", NewSeason(user, LeagueType::English_PermierLeague)},
+        {"a league that asks for a title", NewSeason(user, LeagueType::Iran_PermierLeague)},
+    };
+    for (const auto& [name, season] : seasons) {
+        EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(season))) << name;
+        EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague) << name;
+    }
+
+    // Power alone does not open a league that asks for a title, which the server must hold.
+    server.Edit(TestServer::GiveStrongestSquad);
+    const Competitions season = NewSeason(user, LeagueType::Iran_PermierLeague);
+    EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(season)));
+    server.Edit([](Account& account) {
+        account.careerStats->stats.Entries = {{.CompetitionId = "Iran_Azadegan", .Titles = 1}};
+    });
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(season)));
+}
+
+TEST_F(SeasonHandlers, ANewSeasonWaitsUntilTheUserHasNoFixtureLeftToPlay)
+{
+    server.Ask<ResourceCollection>(Upload, GreedyMatch(EndUsers(*league, true, 1, 0)));
+    const auto running = StoredSeason().competitions;
+    EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
+    EXPECT_EQ(StoredSeason().competitions, running);
+
+    // The clubs may still have fixtures to play, as in a bracket that goes on without the user.
+    for (const auto& fixture : league->Matches) {
+        if (IsUsers(*fixture) && !fixture->IsEnded)
+            SampleCompetitions::End(*fixture, 2, 0);
+    }
+    Prepare({league});
+    EXPECT_FALSE(league->TryFinish());
+    const Competitions next = NewSeason(server.device);
+    Save(next);
+    EXPECT_EQ(StoredSeason().competitions, Images(next));
+}
+
+TEST_F(SeasonHandlers, ARunningLeagueLeftOutOfAnUploadIsNeitherDroppedNorMadeAnew)
+{
+    const Competitions fresh{CompetitionSerializer::Unpack(Images({league}).begin()->second)};
+    server.Ask<ResourceCollection>(Upload, GreedyMatch(EndUsers(*league, true, 0, 3)));
+    const auto saved = StoredSeason().competitions;
+
+    const auto underNewId = WithNewId(CompetitionSerializer::Unpack(Images(fresh).begin()->second), "league");
+    const std::vector<std::pair<const char*, Competitions>> uploads{
+        {"left out", {cup, worldCup}},
+        {"nothing at all", {}},
+        {"sent again with its loss undone", {fresh.front(), cup, worldCup}},
+        {"under a new id with its loss undone", {underNewId, cup, worldCup}},
+        {"in a season of its own",
+         {underNewId, NewCup(server.device), NewTournament(server.device, TournamentType::FIFA_WorldCup)}},
+    };
+    for (const auto& [name, sent] : uploads) {
+        EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(sent))) << name;
+        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+    }
+
+    // Once it is over, it may go.
+    league->IsFinished = true;
+    for (const auto& fixture : league->Matches)
+        SampleCompetitions::End(*fixture, 0, 0);
+    Prepare(Season());
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload({cup, worldCup})));
+}
+
+TEST_F(SeasonHandlers, TheCareerIsWhatTheServerHasBookedAndWhatTheAccountHeldBefore)
+{
+    // What the game sends is not taken, nor are titles of the older form that it makes up.
+    const UserCareerStats forged{.Entries = {{.CompetitionId = "Iran_Azadegan", .Matches = 99, .Titles = 9}},
+                                 .UnlockedTournaments = {TournamentType::UEFA_ChampionsLeague}};
+    UserGameplayData gameplay;
+    gameplay.gameplay.totalTrophy.Add("offlineLeague", {.English_PermierLeague = 3, .Iran_Azadegan = 3});
+    server.Send("UpdateGameplayData", gameplay);
+    server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.careerStats = PlainJson::Write(forged)});
+    EXPECT_EQ(Json::Write(server.Stored().careerStats->stats), Json::Write(UserCareerStats{}));
+
+    int played = 0;
+    while (!league->IsFinished) {
+        server.Ask<ResourceCollection>(Upload, GreedyMatch(Season(), *league, PlayDay(*league, 2, 1)));
+        ++played;
+    }
+    const UserCareerStats career = server.Stored().careerStats->stats;
+    ASSERT_EQ(career.Entries.size(), 1);
+    const CompetitionStatEntry& line = career.Entries.front();
+    EXPECT_EQ(std::tuple(line.CompetitionId, line.Matches, line.Wins, line.GoalsFor, line.GoalsAgainst, line.Titles),
+              std::tuple(QString(LeagueId), played, played, 2 * played, played, 1));
+    const auto unlocked = TournamentUnlockRules::CheckUnlocks(*league, server.device);
+    ASSERT_FALSE(unlocked.empty());
+    EXPECT_EQ(career.UnlockedTournaments, unlocked);
+
+    // The next season plays what the league has unlocked, and spends it.
+    Prepare({league});
+    EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
+    Save(NewSeason(server.device, LeagueType::Iran_Azadegan, unlocked));
+    EXPECT_TRUE(server.Stored().careerStats->stats.UnlockedTournaments.empty());
+    EXPECT_EQ(server.Stored().careerStats->stats.Entries.size(), 1);
+}
+
+TEST_F(SeasonHandlers, AnOlderAccountsTitlesBecomeItsFirstCareerLines)
+{
+    NewClub("an older club");
+    server.Edit([](Account& account) {
+        GameplayStruct& older = account.gameplayData->gameplay;
+        older.totalMatch = older.matchWon = 10;
+        older.totalTrophy.Add("offlineLeague", {.Iran_Azadegan = 3});
+        older.totalTrophy.Add("offlineKnockout", {.Iran_Azadegan = 1});
+    });
+    const UserCareerStats migrated = CareerStatsConverter::Convert(server.Stored().gameplayData->gameplay);
+    ASSERT_EQ(migrated.Entries.size(), 2);
+    // As the game's migration sends them, or anything else in their place.
+    server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.careerStats = PlainJson::Write(UserCareerStats{})});
+    EXPECT_EQ(Json::Write(server.Stored().careerStats->stats.Entries), Json::Write(migrated.Entries));
+
+    // The titles held open the league that asks for one.
+    server.Edit(TestServer::GiveStrongestSquad);
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device, LeagueType::Iran_PermierLeague))));
+    EXPECT_EQ(Json::Write(server.Stored().careerStats->stats.Entries), Json::Write(migrated.Entries));
 }
 
 TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
@@ -312,7 +504,7 @@ TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
         {"a second match of the user",
          [&](auto& match, auto&) {
              EndUsers(*league, false, 1, 0);
-             match.competitions = Images({league});
+             match.competitions = Images(Season());
          }},
     };
     for (const auto& [name, fault] : faults) {
@@ -334,7 +526,7 @@ TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
     }
     const int energy = server.Stored().res->energy;
     EXPECT_EQ(server.Ask<ResourceCollection>(Upload, GreedyMatch(first)).energy, energy - 1);
-    EXPECT_EQ(StoredSeason().competitions, Images({league}));
+    EXPECT_EQ(StoredSeason().competitions, Images(Season()));
 }
 
 TEST_F(SeasonHandlers, OtherTopicsHearOfAMatchFromTheUsersSide)
@@ -431,6 +623,64 @@ TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)
     }
     server.Edit([](Account& account) { account.res->energy = 1; });
     EXPECT_FALSE(server.Send(Upload, sound).IsFailure());
+}
+
+/// The part of the built content that the server reads, copied where a test may change it.
+class ServerContent {
+public:
+    ServerContent()
+    {
+        for (const QString& part : {"config", "server"})
+            CopyFolder(Platform::ContentFolder() + '/' + part, Folder() + '/' + part);
+        for (const QString& file : {"keys.json", "markets.json"})
+            QFile::copy(Platform::ContentFolder() + '/' + file, Folder() + '/' + file);
+    }
+
+    QString Folder() const { return _folder.path(); }
+
+    void Replace(const QString& file, const QRegularExpression& pattern, const QString& by)
+    {
+        const QString path = Folder() + '/' + file;
+        Files::Write(path, QString::fromUtf8(Files::Read(path)).replace(pattern, by).toUtf8());
+    }
+
+private:
+    static void CopyFolder(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (entry.isDir())
+                CopyFolder(entry.filePath(), to + '/' + entry.fileName());
+            else
+                QFile::copy(entry.filePath(), to + '/' + entry.fileName());
+        }
+    }
+
+    QTemporaryDir _folder;
+};
+
+TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
+{
+    ServerContent content;
+    TestServer server(content.Folder());
+    server.Register();
+    const auto saudiSeason = [&] { return SeasonUpload(NewSeason(server.device, LeagueType::Saudi_ProLeague)); };
+    EXPECT_TRUE(server.Refuses(Upload, saudiSeason()));
+
+    // The league opens to every club, and one of its clubs leaves.
+    content.Replace("config/team/Saudi_ProLeague.json", QRegularExpression(R"("powerRequeired": *\d+)"),
+                    R"("powerRequeired": 0)");
+    const QString leaving = TeamDataHolder::LoadLeagueData(LeagueType::Saudi_ProLeague).team[1].name_en;
+    content.Replace("config/team/Saudi_ProLeague.json",
+                    QRegularExpression(R"(\{[^{}]*"name_en": *")" + leaving + R"("[^{}]*\},?)"), "");
+    EXPECT_TRUE(server.Refuses(Upload, saudiSeason()));
+
+    server.AdvanceClock(TimeSpan::Days(1));
+    const GameConfig config = server.Config();
+    const TeamArray edited = config.team.Entry<TeamArray, PlainJson>("Saudi_ProLeague");
+    ASSERT_EQ(edited.powerRequeired, 0);
+    ASSERT_FALSE(FindBy(edited.team, &TeamData::name_en, leaving));
+    EXPECT_FALSE(server.Refuses(Upload, saudiSeason()));
 }
 
 } // namespace

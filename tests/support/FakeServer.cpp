@@ -33,7 +33,7 @@ FakeServer::Reply FakeServer::Refusal(const QString& error)
     return {.body = Json::Write(ResponseStruct{.error = error, .data = "done"}).toUtf8()};
 }
 
-FakeServer::FakeServer()
+FakeServer::FakeServer() : _formerAddress(qgetenv("VELQUARIN_ADDRESS"))
 {
     _listener.listen(QHostAddress::LocalHost);
     qputenv("VELQUARIN_ADDRESS", "http://127.0.0.1:" + QByteArray::number(_listener.serverPort()));
@@ -45,7 +45,10 @@ FakeServer::FakeServer()
 
 FakeServer::~FakeServer()
 {
-    qunsetenv("VELQUARIN_ADDRESS");
+    if (_formerAddress.isEmpty())
+        qunsetenv("VELQUARIN_ADDRESS");
+    else
+        qputenv("VELQUARIN_ADDRESS", _formerAddress);
 }
 
 QStringList FakeServer::Payloads(const QString& uri) const

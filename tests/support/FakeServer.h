@@ -12,7 +12,7 @@
 class Server;
 
 /// A scripted server on loopback, for the replies that the real one never gives. The game talks to it for as long as
-/// it lives. A request with no script is answered "done".
+/// it lives, and then to the server that it talked to before. A request with no script is answered "done".
 class FakeServer {
 public:
     struct Reply {
@@ -63,6 +63,7 @@ private:
     Reply NextReply(const QString& uri);
     Reply Relay(const RequestStruct& request);
 
+    QByteArray _formerAddress;
     QTcpServer _listener;
     std::map<QString, std::deque<Reply>> _scripts;
     Server* _relay = nullptr;

@@ -20,6 +20,17 @@ void OpenCompetitions(GameDriver& game)
     game.Tap("to-Compotiton");
 }
 
+/// Leaves the result showing.
+void EndMatch(GameDriver& game, int goalsFor, int goalsAgainst, std::optional<MatchScore> beforeShootout)
+{
+    LiveMatch::SkipIntro(game);
+    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
+    sim.score.Of(sim.match->IsPlayerHome()) = goalsFor;
+    sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
+    sim.scoreBeforeShootout = beforeShootout;
+    sim.EndMatch();
+}
+
 } // namespace
 
 void SeasonSteps::JoinLeague(GameDriver& game, LeagueType league)
@@ -83,9 +94,11 @@ void SeasonSteps::EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst)
 
 void SeasonSteps::EndMatchLeavingResult(GameDriver& game, int goalsFor, int goalsAgainst)
 {
-    LiveMatch::SkipIntro(game);
-    MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    sim.score.Of(sim.match->IsPlayerHome()) = goalsFor;
-    sim.score.Of(!sim.match->IsPlayerHome()) = goalsAgainst;
-    sim.EndMatch();
+    EndMatch(game, goalsFor, goalsAgainst, std::nullopt);
+}
+
+void SeasonSteps::EndMatchOnPenalties(GameDriver& game, int goals, int penaltiesFor, int penaltiesAgainst)
+{
+    EndMatch(game, goals + penaltiesFor, goals + penaltiesAgainst, MatchScore{goals, goals});
+    LiveMatch::CloseResult(game);
 }

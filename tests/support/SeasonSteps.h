@@ -31,4 +31,8 @@ void EndMatchWith(GameDriver& game, int goalsFor, int goalsAgainst);
 /// The same, but leaves the result showing: while its upload is tried again, the busy overlay is up.
 void EndMatchLeavingResult(GameDriver& game, int goalsFor, int goalsAgainst);
 
+/// Ends the knockout match that has just been started level at `goals` each, and then on penalties, and closes its
+/// result. The score of a tie that went to penalties holds them.
+void EndMatchOnPenalties(GameDriver& game, int goals, int penaltiesFor, int penaltiesAgainst);
+
 } // namespace SeasonSteps

@@ -14,20 +14,15 @@
 #include "economy/shop/ShopRules.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
-#include "engine/base/Shuffled.h"
-#include "engine/reflect/EnumParser.h"
 #include "match/headless/MatchSimulatorEngine.h"
 #include "match/realtime/MatchSimulatorVisual.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "season/aftermatch/MatchSquadStaminaManager.h"
-#include "season/calendar/SeasonDates.h"
 #include "season/career/CompetitionListProvider.h"
-#include "season/competitions/CompetitionEntryRules.h"
-#include "season/competitions/KnockoutCompetition.h"
 #include "season/competitions/LeagueCompetition.h"
-#include "season/flow/SeasonTeams.h"
-#include "season/reference/CompetitionConfigManager.h"
+#include "season/competitions/SeasonPlan.h"
+#include "season/flow/NewSeason.h"
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/CompetitionSerializer.h"
 #include "support/LivePlay.h"
@@ -105,6 +100,7 @@ void SimulatedCareer::Refresh()
     data.facility.stadium = *_account.stadium;
     data.facility.staff = *_account.staff;
     data.timers = *_account.gameTimers;
+    data.careerStats = *_account.careerStats;
     DataManager::data = std::make_shared<DataStruct>(std::move(data));
 }
 
@@ -124,7 +120,7 @@ void SimulatedCareer::PlaySeason(LeagueType leagueType)
     PlayOutSeason();
 
     const auto& league = static_cast<const LeagueCompetition&>(*_competitions.front());
-    const auto& cup = *_competitions.back();
+    const auto& cup = **FindIf(_competitions, [](const auto& each) { return each->Type == CompetitionType::Knockout; });
     story.seasons.push_back({.league = league.LeagueType,
                              .place = league.GetUserPosition(),
                              .teams = Count(league.Teams),
@@ -135,22 +131,13 @@ void SimulatedCareer::PlaySeason(LeagueType leagueType)
     story.nextLeague = NextLeague();
 }
 
-bool SimulatedCareer::HasWon(LeagueType league) const
-{
-    return std::ranges::any_of(story.seasons,
-                               [&](const Season& season) { return season.league == league && season.place == 1; });
-}
-
 LeagueType SimulatedCareer::NextLeague() const
 {
     if (story.seasons.empty())
         return FirstLeague;
-    const int power = DataManager::data->squad.SquadOverall();
-    const auto open = [&](LeagueType league) {
-        const TeamArray& data = TeamDataHolder::LoadLeagueData(league);
-        return data.powerRequeired <= power && std::ranges::all_of(data.trophyRequired, [&](const QString& title) {
-                   return HasWon(EnumParser<LeagueType>::Parse(title));
-               });
+    const auto open = [](LeagueType league) {
+        return SeasonPlan::CanJoin(league, DataManager::data->squad.SquadOverall(),
+                                   DataManager::data->careerStats.stats);
     };
     const auto leagues = Filter(CompetitionListProvider::GetPlayableLeagues(), open);
     return leagues.empty() ? FirstLeague : *std::ranges::max_element(leagues, {}, [](LeagueType league) {
@@ -158,21 +145,16 @@ LeagueType SimulatedCareer::NextLeague() const
     });
 }
 
-/// The league and its cup, as a new season makes them. The World Cup's nations are not the club's, and are left out.
+/// As a new season makes them, the World Cup with it when it is on.
 void SimulatedCareer::StartSeason(LeagueType leagueType)
 {
-    const auto league = std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(leagueType)),
-                                                            leagueType, SeasonDates::GetNextFriday());
-    const CupType cupType = CompetitionEntryRules::GetCupForLeague(leagueType);
-    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(cupType))->BracketSize;
-    const auto cup = std::make_shared<KnockoutCompetition>(
-        Shuffled(SeasonTeams::GenerateCupTeamShells(leagueType, size)), cupType,
-        SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size)));
-    _competitions = {league, cup};
-
+    _competitions = Map(SeasonPlan::Competitions(leagueType, DataManager::data->careerStats.stats.UnlockedTournaments,
+                                                 GameValues::Get().activeOfflineLeague),
+                        [&](const SeasonPlan::Planned& planned) { return NewSeason::Make(leagueType, planned); });
     EndMatchDataStruct season;
     season.competitions = Images();
     _server.Ask<ResourceCollection>(UploadRequest, season);
+    Refresh();
 }
 
 std::shared_ptr<CompactMatchData> SimulatedCareer::NextUserMatch() const

@@ -110,7 +110,6 @@ public:
     Story story;
 
 private:
-    bool HasWon(LeagueType league) const;
     void StartSeason(LeagueType league);
     void PlayDay();
     /// True when the user still had matches to play and the energy ran out.

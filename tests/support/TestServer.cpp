@@ -1,11 +1,11 @@
 #include "support/TestServer.h"
 
 #include "core/players/InitialePlayer.h"
+#include "core/players/PlayersHolder.h"
 #include "engine/base/Lists.h"
-#include "engine/platform/Platform.h"
 
-TestServer::TestServer()
-    : device(Platform::DeviceId()), _server({_folder.path(), Platform::ContentFolder(), ApiToken, "http://127.0.0.1"})
+TestServer::TestServer(const QString& contentFolder)
+    : device(Platform::DeviceId()), _server({_folder.path(), contentFolder, ApiToken, "http://127.0.0.1"})
 {
 }
 
@@ -24,6 +24,18 @@ void TestServer::Register(const QString& nickname, const QString& teamName)
     const ResponseStruct reply = Send("RegisterTeamV2", NewClub(nickname, teamName));
     if (reply.IsFailure())
         throw Error("The club was refused: " + reply.error);
+}
+
+void TestServer::GiveStrongestSquad(Account& account)
+{
+    constexpr int Counted = 23;
+    const auto best = SortedBy(PlayersHolder::All(), [](const PlayerRecord& record) { return -record->overall; });
+    std::vector<PlayerStruct>& cards = account.squad->players;
+    for (int index = 0; index < Counted; ++index) {
+        if (index == Count(cards))
+            cards.push_back({.uid = cards.back().uid + 1, .formationPosition = index});
+        cards[index].id = best.at(index)->id;
+    }
 }
 
 Account TestServer::Stored()

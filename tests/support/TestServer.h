@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Platform.h"
 #include "server/Server.h"
 
 #include <QTemporaryDir>
@@ -10,7 +11,8 @@ class TestServer {
 public:
     static constexpr auto ApiToken = "token-of-the-tests";
 
-    TestServer();
+    /// On the built content, or on a copy of it that the test may change while the server runs.
+    explicit TestServer(const QString& contentFolder = Platform::ContentFolder());
 
     /// The device that the calls below speak as: at first this process's own.
     QString device;
@@ -53,6 +55,10 @@ public:
     }
 
     Account Stored();
+
+    /// Fills the squad with the strongest cards there are, a starting eleven and a full bench, whose power opens every
+    /// league.
+    static void GiveStrongestSquad(Account& account);
     void Edit(const std::function<void(Account&)>& change);
     void Transact(const std::function<void(Call&)>& work);
 

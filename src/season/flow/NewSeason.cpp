@@ -2,6 +2,7 @@
 
 #include "core/config/GameValues.h"
 #include "engine/base/Shuffled.h"
+#include "engine/reflect/EnumParser.h"
 #include "engine/tasks/Wait.h"
 #include "season/calendar/SeasonDates.h"
 #include "season/career/CareerStatsManager.h"
@@ -66,25 +67,30 @@ Task<bool> CreateCompetitions(LeagueType league, std::vector<TournamentType> unl
 {
     DataManager_League::ResetAllCompetition();
     co_await Delay(SecondsBeforeLeague);
-    co_await Add(MakeLeague(league));
-    co_await Add(MakeCup(league));
-
-    const int dayIndex = unlocked.empty() ? 0 : 1;
-    for (const TournamentType tournament : unlocked) {
-        if (CompetitionEntryRules::GetLeaguesForTournament(tournament).empty())
-            continue;
-        co_await Add(MakeTournament(tournament, dayIndex));
-        std::erase(CareerStatsManager::Stats().UnlockedTournaments, tournament);
-    }
-    if (GameValues::Get().activeOfflineLeague) {
-        if (!co_await NationalTeamSelector::Ins().Ask())
+    for (const SeasonPlan::Planned& planned :
+         SeasonPlan::Competitions(league, unlocked, GameValues::Get().activeOfflineLeague)) {
+        const bool isWorldCup = planned.subType == EnumName(TournamentType::FIFA_WorldCup);
+        if (isWorldCup && !co_await NationalTeamSelector::Ins().Ask())
             co_return false;
-        co_await Add(MakeTournament(TournamentType::FIFA_WorldCup, dayIndex + 1));
+        co_await Add(NewSeason::Make(league, planned));
     }
+    CareerStatsManager::Stats().UnlockedTournaments = SeasonPlan::Unspent(unlocked);
     co_return true;
 }
 
 } // namespace
+
+std::shared_ptr<Competition> NewSeason::Make(LeagueType league, const SeasonPlan::Planned& planned)
+{
+    switch (planned.type) {
+    case CompetitionType::League:
+        return MakeLeague(league);
+    case CompetitionType::Knockout:
+        return MakeCup(league);
+    default:
+        return MakeTournament(EnumParser<TournamentType>::Parse(planned.subType), planned.dayIndex);
+    }
+}
 
 Task<bool> NewSeason::Create(LeagueType league)
 {

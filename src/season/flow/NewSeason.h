@@ -2,6 +2,8 @@
 
 #include "core/model/CompetitionEnums.h"
 #include "engine/tasks/Task.h"
+#include "season/competitions/Competition.h"
+#include "season/competitions/SeasonPlan.h"
 
 namespace NewSeason {
 
@@ -9,5 +11,8 @@ namespace NewSeason {
 /// It spends the unlocks that it plays. False when the user has backed out of choosing a country. Then, and on an
 /// error, the store and the unlocks are as they were.
 Task<bool> Create(LeagueType league);
+
+/// One competition of the season in that league, with its clubs drawn and its first rounds dated, and not stored.
+std::shared_ptr<Competition> Make(LeagueType league, const SeasonPlan::Planned& planned);
 
 } // namespace NewSeason

@@ -4,6 +4,7 @@
 #include "core/util/Utilities.h"
 #include "season/career/CareerStatsManager.h"
 #include "season/career/CompetitionListProvider.h"
+#include "season/competitions/SeasonPlan.h"
 #include "season/reference/CompetitionLogoHolder.h"
 #include "season/reference/LeagueNameHelper.h"
 #include "season/reference/TeamDataHolder.h"
@@ -16,12 +17,6 @@ namespace {
 int First(const std::vector<int>& rewards)
 {
     return rewards.empty() ? 0 : rewards.front();
-}
-
-bool HasWon(const QString& league)
-{
-    const auto* line = FindBy(CareerStatsManager::Stats().Entries, &CompetitionStatEntry::CompetitionId, league);
-    return line && line->Titles >= 1;
 }
 
 QString RequireDescription(LeagueType type, const std::vector<QString>& required)
@@ -51,8 +46,8 @@ SelectCompetitionItem CardOf(LeagueType type)
             .matchCoinReward = First(league.ingameRewards.league.coin),
             .trophies = Map(league.trophyRequired, trophy),
             .requireDescription = RequireDescription(type, league.trophyRequired),
-            .hasPower = DataManager::data->squad.SquadOverall() >= league.powerRequeired,
-            .hasTitles = std::ranges::all_of(league.trophyRequired, HasWon)};
+            .hasPower = SeasonPlan::IsStrongEnough(type, DataManager::data->squad.SquadOverall()),
+            .hasTitles = SeasonPlan::HasTitles(type, CareerStatsManager::Stats())};
 }
 
 } // namespace

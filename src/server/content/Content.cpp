@@ -37,6 +37,7 @@ const GameConfig& Content::ConfigAt(DateTime now)
             (_config.*field.pointer).folder = FolderOf(field.name);
     });
     _configDay = day;
+    _isFresh = true;
     return _config;
 }
 

@@ -13,6 +13,9 @@ public:
     /// The configuration as it stands at that moment. It changes at midnight in Iran, if at all.
     const GameConfig& ConfigAt(DateTime now);
 
+    /// True once after each time that `ConfigAt` has read the configuration anew.
+    bool TakeFreshConfig() { return std::exchange(_isFresh, false); }
+
     /// content/server/<name>.json, which is never sent to the game.
     template <class T>
     T ServerFile(const QString& name, DateTime now)
@@ -33,4 +36,5 @@ private:
     OrderedMap<QString> _values;
     GameConfig _config;
     int _configDay = -1;
+    bool _isFresh = false;
 };

@@ -1,11 +1,15 @@
 #include "server/handlers/Handlers.h"
 
+#include "core/config/GameValues.h"
+#include "core/data/CareerStatsConverter.h"
 #include "net/records/EndMatchRecords.h"
+#include "season/career/CareerRecord.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Wallet.h"
 #include "server/season/CompetitionProgress.h"
 #include "server/season/MatchSettlement.h"
+#include "server/season/SeasonStart.h"
 
 #include <QCryptographicHash>
 
@@ -58,25 +62,59 @@ std::shared_ptr<Competition> ReadImage(const QString& id, const QString& image)
     }
 }
 
+Competitions ReadImages(const OrderedMap<QString>& images)
+{
+    Competitions competitions;
+    for (const auto& [id, image] : images)
+        competitions.push_back(ReadImage(id, image));
+    return competitions;
+}
+
+/// A season that holds a competition that the server has not kept begins anew, and takes the place of the stored one
+/// whole.
+bool IsNewSeason(const OrderedMap<QString>& stored, const OrderedMap<QString>& images)
+{
+    return std::ranges::any_of(images, [&](const auto& entry) { return !stored.Find(entry.first); });
+}
+
+void StartSeason(Call& call, const OrderedMap<QString>& images)
+{
+    const QString& userId = call.Caller().deviceId;
+    Competitions season;
+    for (const auto& [id, image] : images) {
+        const auto sent = ReadImage(id, image);
+        Require(CompetitionProgress::PlayInto(*CompetitionProgress::NewForm(*sent, userId), *sent, userId).empty());
+        season.push_back(sent);
+    }
+    const Competitions stored = ReadImages(call.Document<ServerCompetitionsResponse>().competitions);
+    SeasonStart::Accept(call.Caller(), stored, season, GameValues::Get().activeOfflineLeague);
+}
+
 /// Takes the season as the game sends it, which may go on from the stored one, or begin anew, but never go back.
+/// Nothing of the stored season that is still running may be left out.
 SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
 {
     Require(Count(images) <= MostCompetitions);
     OrderedMap<QString>& stored = call.Document<ServerCompetitionsResponse>().competitions;
+    SeasonChange change;
+    if (IsNewSeason(stored, images)) {
+        StartSeason(call, images);
+        stored = images;
+        return change;
+    }
+
     const QString& userId = call.Caller().deviceId;
     const std::vector<QString>& paid = call.Document<PaidFinishes>().ids;
-
-    SeasonChange change;
+    for (const auto& [id, image] : stored)
+        Require(images.Find(id) || ReadImage(id, image)->IsFinished);
     for (const auto& [id, image] : images) {
-        const QString* before = stored.Find(id);
-        if (before && *before == image)
+        const QString& before = *stored.Find(id);
+        if (before == image)
             continue;
         const auto sent = ReadImage(id, image);
-        const auto kept = before ? ReadImage(id, *before) : CompetitionProgress::NewForm(*sent, userId);
+        const auto kept = ReadImage(id, before);
         const bool wasFinished = kept->IsFinished;
-        const Fixtures ended = CompetitionProgress::PlayInto(*kept, *sent, userId);
-        Require(before || ended.empty());
-        for (const auto& fixture : ended)
+        for (const auto& fixture : CompetitionProgress::PlayInto(*kept, *sent, userId))
             change.userResults.push_back({sent, fixture});
         if (sent->IsFinished && !wasFinished && !Contains(paid, id))
             change.finished.push_back(sent);
@@ -85,11 +123,20 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
     return change;
 }
 
-void StoreCareer(Call& call, const QString& text)
+/// The career that the game keeps is its own view: the server keeps its own from what it books, so that no upload
+/// opens a league or a tournament. An upload's is only read, so that a broken one is refused as any broken member is.
+void ReadCareer(const QString& text)
 {
     const auto stats = Required(PlainJson::TryRead<UserCareerStats>(text, WireLimits::PayloadValues));
     Require(Count(stats.Entries) <= MostCareerLines && Count(stats.UnlockedTournaments) <= MostCompetitions);
-    call.Caller().careerStats->stats = stats;
+}
+
+/// An older account has totals in place of career lines, which become its first lines as they do in the game.
+void MigrateCareer(Account& account)
+{
+    UserCareerStats& career = account.careerStats->stats;
+    if (career.Entries.empty())
+        career.Entries = CareerStatsConverter::Convert(account.gameplayData->gameplay).Entries;
 }
 
 /// The reported match must be the fixture that the upload has ended.
@@ -110,13 +157,20 @@ void SettleMatch(Call& call, const EndMatchDataStruct& upload, const SeasonChang
     Require(upload.competitions.has_value() && Count(change.userResults) <= 1);
     if (change.userResults.empty())
         return;
-    RequireReported(upload, change.userResults.front(), call.Caller().deviceId);
+    const UserResult& result = change.userResults.front();
+    Account& account = call.Caller();
+    RequireReported(upload, result, account.deviceId);
     MatchSettlement(call, upload, change.finished).Run();
-    for (const auto& competition : change.finished)
+
+    UserCareerStats& career = account.careerStats->stats;
+    CareerRecord::AddMatch(career, *result.competition, *result.fixture, account.deviceId);
+    for (const auto& competition : change.finished) {
+        CareerRecord::AddHonors(career, *competition, account.deviceId);
         call.Document<PaidFinishes>().ids.push_back(competition->Id);
+    }
 }
 
-/// A match, a new season or a migrated career. A member that is absent changes nothing.
+/// A match, a new season or the first upload of an older career. A member that is absent changes nothing.
 QString StoreUpload(Call& call)
 {
     const auto upload = call.Payload<EndMatchDataStruct>();
@@ -124,9 +178,10 @@ QString StoreUpload(Call& call)
     if (std::exchange(call.Document<LastSeasonUpload>().digest, digest) == digest)
         return Wallet::Reply(call.Caller());
 
-    const SeasonChange change = upload.competitions ? StoreCompetitions(call, *upload.competitions) : SeasonChange{};
     if (!upload.careerStats.isEmpty())
-        StoreCareer(call, upload.careerStats);
+        ReadCareer(upload.careerStats);
+    MigrateCareer(call.Caller());
+    const SeasonChange change = upload.competitions ? StoreCompetitions(call, *upload.competitions) : SeasonChange{};
     if (upload.matchStats.isEmpty())
         Require(change.userResults.empty());
     else

@@ -11,14 +11,18 @@ namespace {
 constexpr qsizetype MaxReportLength = 8000;
 constexpr int ReportsKept = 10'000;
 
+/// What the season's rules read, the squad's power among them.
+void ReadCatalogues(const GameConfig& config)
+{
+    GameValues::Initialize(config);
+    BoosterManager::Initialize(config);
+    SkillManager::Initialize(config);
+    InitializeSeasonCatalogues(config);
+}
+
 void Prepare(Call& call)
 {
-    GameValues::Initialize(call.config);
-    BoosterManager::Initialize(call.config);
-    SkillManager::Initialize(call.config);
     PlayersHolder::Initialize();
-    InitializeSeasonCatalogues(call.config);
-
     call.store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, at TEXT NOT NULL, account_id INTEGER, report TEXT NOT NULL)
     )");
@@ -48,6 +52,7 @@ QString KeepReport(Call& call)
 
 void AddStartupHandlers(HandlerTable& table)
 {
+    table.Listen(table.OnConfigRead, ReadCatalogues);
     table.Listen(table.OnStart, Prepare);
     table.Add("GetCurrentTime", SendTime, Access::Anyone);
     table.Add("GetGameConfigV2", SendConfig, Access::Anyone);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "season/competitions/Competition.h"
+#include "server/store/Account.h"
+
+/// A new season as the server takes it: only once the user has no fixture of the stored one left to play, and only
+/// with the competitions that the game's own season start makes for the account, by its squad's power and the career
+/// that the server keeps.
+namespace SeasonStart {
+
+/// Refuses `season`, which takes the place of `stored`, unless it is such a season; otherwise spends the unlocks that
+/// it plays. Each competition of it must already have the form that its configuration gives.
+void Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup);
+
+} // namespace SeasonStart
