@@ -3,12 +3,28 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
 namespace {
 
+/// How far a share may lie outside its range before the sample tells that it is out.
+constexpr double ToleratedErrors = 2;
+
 bool allWithinBudget = true;
+
+double StandardError(double share, int whole)
+{
+    return whole == 0 ? 0 : std::sqrt(share * (1 - share) / whole);
+}
+
+/// Whether the sample cannot tell that a share of at least `least` is missed.
+bool MayReach(int part, int whole, double least)
+{
+    const double share = whole == 0 ? 0 : static_cast<double>(part) / whole;
+    return whole > 0 && share + ToleratedErrors * StandardError(share, whole) >= least;
+}
 
 std::map<QString, void (*)()>& Benchmarks()
 {
@@ -37,6 +53,29 @@ void Budget::ReportWithin(const QString& what, double figure, double low, double
     allWithinBudget = allWithinBudget && isWithin;
     std::printf("%-60s %9.3f in %g-%-7g %-3s %s\n", qPrintable(what), figure, low, high, qPrintable(unit),
                 isWithin ? "" : "OUT");
+    std::fflush(stdout);
+}
+
+void Budget::ReportShare(const QString& what, int part, int whole, double low, double high)
+{
+    const double share = whole == 0 ? 0 : static_cast<double>(part) / whole;
+    const bool isWithin = MayReach(part, whole, low / 100) && MayReach(whole - part, whole, 1 - high / 100);
+    allWithinBudget = allWithinBudget && isWithin;
+    std::printf("%-60s %9.3f in %g-%-7g %%   ±%.1f of %d %s\n", qPrintable(what), 100 * share, low, high,
+                100 * StandardError(share, whole), whole, isWithin ? "" : "OUT");
+    std::fflush(stdout);
+}
+
+void Budget::ReportMedian(const QString& what, std::vector<double> values, double low, double high)
+{
+    const int whole = static_cast<int>(values.size());
+    const auto count = [&](auto isOnItsSide) { return static_cast<int>(std::ranges::count_if(values, isOnItsSide)); };
+    const bool isWithin = MayReach(count([&](double value) { return value >= low; }), whole, 0.5) &&
+                          MayReach(count([&](double value) { return value <= high; }), whole, 0.5);
+    allWithinBudget = allWithinBudget && isWithin;
+    std::ranges::sort(values);
+    std::printf("%-60s %9.3f in %g-%-7g      of %d %s\n", qPrintable(what), whole == 0 ? 0 : values[whole / 2], low,
+                high, whole, isWithin ? "" : "OUT");
     std::fflush(stdout);
 }
 

@@ -10,14 +10,22 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <span>
 
 namespace {
 
-/// `VELQUARIN_CAREERS` plays more.
-constexpr int DefaultCareers = 40;
+/// Sensible careers that play the first seasons, which are enough for their shares to lie within a few points
+/// (a standard error of 5 at a share of a half). `VELQUARIN_CAREERS` plays more, and the others in proportion.
+constexpr int DefaultCareers = 100;
+/// Of the sensible careers, those that climb the whole ladder, the keen ones and the live ones, which cost most.
+constexpr int ClimbersPerCareer = 5;
+constexpr int KeenPerCareer = 10;
+constexpr int LivePerCareer = 10;
+/// Careers that buy nothing, per sensible career: a share of a third then has an error of about 7.
+constexpr double SparingShare = 0.4;
 /// The seasons in which the first league is judged, and the wallet, the purchases and the currencies are shown.
 constexpr int Seasons = 2;
 /// How soon a sensible user should join the top league, in seasons. A career that has not joined it after the
@@ -292,8 +300,9 @@ int LeastJoined(const std::vector<SimulatedCareer::Story>& careers)
     }));
 }
 
-/// The share of careers in which each currency could pay for something on a day of the first seasons.
-double LeastUsedCurrency(const std::vector<SimulatedCareer::Story>& careers)
+/// The careers in which the least used currency could pay for something on a day of the first seasons; each
+/// currency's share is printed.
+int LeastUsedCurrency(const std::vector<SimulatedCareer::Story>& careers)
 {
     std::map<ResourceType, int> careersUsing;
     for (const auto& career : careers) {
@@ -303,14 +312,13 @@ double LeastUsedCurrency(const std::vector<SimulatedCareer::Story>& careers)
         for (const ResourceType type : used)
             ++careersUsing[type];
     }
-    double least = 100;
+    int least = Count(careers);
     Out() << "  careers in which each currency paid for something within two seasons:";
     for (const ResourceType type :
          {ResourceType::Gem, ResourceType::Coin, ResourceType::TToken, ResourceType::AnalyzeToken, ResourceType::Energy,
           ResourceType::BoosterSe, ResourceType::BoosterRa, ResourceType::SkillSe, ResourceType::SkillRa}) {
-        const double share = Percent(careersUsing[type], Count(careers));
-        least = std::min(least, share);
-        Out() << "  " << EnumName(type) << " " << qRound(share) << "%";
+        least = std::min(least, careersUsing[type]);
+        Out() << "  " << EnumName(type) << " " << qRound(Percent(careersUsing[type], Count(careers))) << "%";
     }
     Out() << "\n";
     return least;
@@ -339,10 +347,20 @@ int RemoveStuck(std::vector<SimulatedCareer::Story>& careers)
 /// The titles of the first league in the first seasons. `who` names the careers.
 void ReportFirstLeague(const QString& who, const std::vector<SimulatedCareer::Story>& careers)
 {
-    Budget::ReportWithin(who + ": the first league won in the first season",
-                         Percent(Champions(careers, 1), Count(careers)), 20, 50, "%");
-    Budget::ReportWithin(who + ": the first league won within two seasons",
-                         Percent(Champions(careers, Seasons), Count(careers)), 65, 100, "%");
+    Budget::ReportShare(who + ": the first league won in the first season", Champions(careers, 1), Count(careers), 20,
+                        50);
+    Budget::ReportShare(who + ": the first league won within two seasons", Champions(careers, Seasons), Count(careers),
+                        65, 100);
+}
+
+/// The live careers are too few to tell a share of the first season within its range of 30 points, which is printed
+/// beside; the titles within two seasons, which nearly all of them win, are held to their range.
+void ReportLiveFirstLeague(const std::vector<SimulatedCareer::Story>& careers)
+{
+    std::printf("  the sensible user, live: the first league won in the first season by %d of %d careers\n",
+                Champions(careers, 1), Count(careers));
+    Budget::ReportShare("Sensible, live: the first league won within two seasons", Champions(careers, Seasons),
+                        Count(careers), 65, 100);
 }
 
 void ReportStadium(const std::vector<SimulatedCareer::Story>& careers)
@@ -350,27 +368,26 @@ void ReportStadium(const std::vector<SimulatedCareer::Story>& careers)
     const auto withStadium = Filter(careers, [](const auto& career) {
         return !career.days.empty() && career.days.back().stadiums > 1 && career.days.back().upgrades >= 2;
     });
-    Budget::ReportWithin("Sensible: a stadium and two of its levels within two seasons",
-                         Percent(Count(withStadium), Count(careers)), 50, 100, "%");
+    Budget::ReportShare("Sensible: a stadium and two of its levels within two seasons", Count(withStadium),
+                        Count(careers), 50, 100);
 }
 
 void ReportLadder(const QString& who, const std::vector<SimulatedCareer::Story>& careers)
 {
     const auto tops = Map(careers, TopSeason);
-    Budget::ReportWithin(who + ": median season of joining the top league", Median(tops), TopLeagueSoonest,
-                         TopLeagueLatest, "");
-    Budget::ReportWithin(
-        who + ": the top league joined within 15 seasons",
-        Percent(Count(Filter(tops, [](int season) { return season <= TopLeagueLatest; })), Count(careers)), 50, 100,
-        "%");
+    Budget::ReportMedian(who + ": median season of joining the top league",
+                         std::vector<double>(tops.begin(), tops.end()), TopLeagueSoonest, TopLeagueLatest);
+    Budget::ReportShare(who + ": the top league joined within 15 seasons",
+                        Count(Filter(tops, [](int season) { return season <= TopLeagueLatest; })), Count(careers), 50,
+                        100);
 }
 
 /// A club that grows by leaps may pass a league over, but each is one that most clubs play on the way. The live
 /// careers are too few for this to say much of them; their ladder is printed beside the others.
 void ReportRungs(const std::vector<SimulatedCareer::Story>& careers)
 {
-    Budget::ReportWithin("Sensible: joined the rung of the ladder that fewest join",
-                         Percent(LeastJoined(careers), Count(careers)), 50, 100, "%");
+    Budget::ReportShare("Sensible: joined the rung of the ladder that fewest join", LeastJoined(careers),
+                        Count(careers), 50, 100);
 }
 
 void PrintClimb(const std::vector<SimulatedCareer::Story>& careers)
@@ -387,10 +404,12 @@ void Careers()
 {
     const int wanted = qEnvironmentVariableIntValue("VELQUARIN_CAREERS");
     const int count = wanted > 0 ? wanted : DefaultCareers;
-    const int fewer = std::max(1, count / 4);
+    const int keenCount = std::max(1, count / KeenPerCareer);
+    const int sparingCount = std::max(1, qRound(count * SparingShare));
+    const int liveCount = std::max(1, count / LivePerCareer);
     // The leagues of the ladder, as every career reads them.
     SampleWorld::Load();
-    auto whole = PlayCareers(SimulatedCareer::Sensible, count, count / 2);
+    auto whole = PlayCareers(SimulatedCareer::Sensible, count, count / ClimbersPerCareer);
     const int stuck = RemoveStuck(whole);
     const auto careers = FirstSeasons(whole);
 
@@ -398,7 +417,7 @@ void Careers()
           << SimulatedCareer::Sensible.matchesPerSession << " matches; the first " << Seasons << " seasons:\n";
     const auto days = DaysOf(careers);
     const int emptyDays = Count(Filter(days, [](const auto* day) { return day->affordable.empty(); }));
-    double leastUsed = 0;
+    int leastUsed = 0;
     if (!careers.empty()) {
         Out() << "  overall of the eleven: drawn " << Median(Map(careers, &SimulatedCareer::Story::drawnOverall))
               << ", after the welcome pack " << Median(Map(careers, &SimulatedCareer::Story::welcomedOverall)) << "\n";
@@ -411,7 +430,7 @@ void Careers()
         PrintPurchases(whole);
     }
 
-    auto keen = PlayCareers(SimulatedCareer::Keen, fewer);
+    auto keen = PlayCareers(SimulatedCareer::Keen, keenCount);
     const int keenStuck = RemoveStuck(keen);
     Out() << "  a keen user, " << SimulatedCareer::Keen.sessionsPerDay << " sessions a day of up to "
           << SimulatedCareer::Keen.matchesPerSession << " matches, " << keen.size() << " careers:\n";
@@ -422,7 +441,7 @@ void Careers()
         PrintPurchases(keen);
     }
 
-    auto sparing = PlayCareers(SimulatedCareer::Sparing, fewer);
+    auto sparing = PlayCareers(SimulatedCareer::Sparing, sparingCount);
     const int sparingStuck = RemoveStuck(sparing);
     Out() << "  a user who plays as often but buys nothing, " << sparing.size() << " careers:\n";
     for (int season = 0; season < Seasons && !sparing.empty(); ++season)
@@ -433,7 +452,7 @@ void Careers()
 
     SimulatedCareer::Habits livePlay = SimulatedCareer::Sensible;
     livePlay.playsLive = true;
-    auto live = PlayCareers(livePlay, fewer, fewer / 2);
+    auto live = PlayCareers(livePlay, liveCount, liveCount / 2);
     const int liveStuck = RemoveStuck(live);
     Out() << "  the sensible user, who plays his own matches live, " << live.size() << " careers:\n";
     for (int season = 0; season < Seasons && !live.empty(); ++season)
@@ -444,16 +463,18 @@ void Careers()
 
     Out().flush();
     Budget::Report("Careers that ended where the user could go no further",
-                   Percent(stuck + keenStuck + sparingStuck + liveStuck, count + 3 * fewer), 0, "%");
+                   Percent(stuck + keenStuck + sparingStuck + liveStuck, count + keenCount + sparingCount + liveCount),
+                   0, "%");
     ReportFirstLeague("Sensible", careers);
-    ReportFirstLeague("Sensible, live", live);
-    Budget::ReportWithin("Buying nothing: the first league won within two seasons",
-                         Percent(Champions(sparing, Seasons), Count(sparing)), 100.0 / 3, 100, "%");
+    ReportLiveFirstLeague(live);
+    Budget::ReportShare("Buying nothing: the first league won within two seasons", Champions(sparing, Seasons),
+                        Count(sparing), 100.0 / 3, 100);
     ReportStadium(careers);
     Budget::Report("Days that ended with nothing to afford", Percent(emptyDays, Count(days)), 0, "%");
     Budget::Report("Sensible sessions cut short for want of energy",
                    Sum(days, [](const auto* day) { return day->energyShortSessions; }), 0, "");
-    Budget::ReportWithin("Sensible: the least used currency spent within two seasons", leastUsed, 90, 100, "%");
+    Budget::ReportShare("Sensible: the least used currency spent within two seasons", leastUsed, Count(careers), 90,
+                        100);
     ReportLadder("Sensible", climbers);
     ReportRungs(climbers);
     ReportLadder("Sensible, live", liveClimbers);

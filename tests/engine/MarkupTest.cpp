@@ -17,6 +17,12 @@ TEST(Markup, TurnsOnlyTheGamesTagsIntoStyles)
         EXPECT_EQ(Markup::ToStyledText(text), "\u200F" + styled);
 }
 
+TEST(Markup, GivesEachLineItsDirectionAndAPercentSignItsPersianShapeWithoutANumberToo)
+{
+    EXPECT_EQ(Markup::ToPersian("سطح\nبعدی %"), "\u200Fسطح\n\u200Fبعدی ٪");
+    EXPECT_EQ(Markup::ToPersian("سطح ۱۲۰۰ -۵"), "\u200Fسطح ۱۲۰۰ -۵");
+}
+
 TEST(Markup, KeepsASignWithItsNumberButLeavesScoresAlone)
 {
     EXPECT_EQ(Markup::ToPersian("سرعت +5"), "\u200Fسرعت \u2066+۵\u2069");

@@ -5,6 +5,11 @@
 #include "support/FakeServer.h"
 #include "support/Journey.h"
 
+#include <QDeadlineTimer>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+
 namespace {
 
 using testing::ElementsAre;
@@ -118,6 +123,28 @@ TEST_F(Startup, AConfigurationThatCannotBeReadIsReported)
     See("disconnected");
     EXPECT_THAT(Map(scripted.requests, &RequestStruct::uri),
                 ElementsAre("GetGameConfigV2", "GetCurrentTime", "SubmitLogs"));
+}
+
+TEST_F(Startup, TheViewsOfAllScreensAreCompiledOnceHomeShowsAndKept)
+{
+    LaunchWithClub();
+    QQuickItem* screens = Find("screens");
+    QQmlEngine* engine = qmlEngine(screens);
+    QQmlExpression allReady(qmlContext(screens), screens,
+                            "compiled.length === Object.keys(Routes.table).length"
+                            " && Array.from(compiled).every(view => view.status === Component.Ready)");
+    QDeadlineTimer deadline(10'000);
+    while (!allReady.evaluate().toBool() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    // Left to the collector, they went, and every screen compiled its view again when it first opened.
+    for (const char* way : {"to-Pack", "to-Standing", "to-Club"}) {
+        Tap(way);
+        engine->collectGarbage();
+        PressBack();
+    }
+    EXPECT_TRUE(allReady.evaluate().toBool());
+    EXPECT_FALSE(screens->property("compiling").toBool());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar RightToLeftMark{0x200F};
@@ -41,11 +43,19 @@ QString GroupThousands(const QString& text)
     return grouped + text.mid(done);
 }
 
+bool HasDigits(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar character) { return character >= u'0' && character <= u'9'; });
+}
+
 /// Each line is a paragraph of its own, so each needs the mark that sets its direction.
 QString Readable(const QString& text)
 {
     static const QRegularExpression signedNumber(R"((?<![\w%])([+\-−]\d+(?:[.,]\d+)*%?))");
-    QString isolated = GroupThousands(text).replace(signedNumber, LeftToRightIsolate + QString("\\1") + PopIsolate);
+    // Most labels hold no number, and the expressions are the dearest part of drawing a label.
+    QString isolated =
+        HasDigits(text) ? GroupThousands(text).replace(signedNumber, LeftToRightIsolate + QString("\\1") + PopIsolate)
+                        : text;
     return Markup::ToPersianDigits(isolated).replace('\n', QString('\n') + RightToLeftMark);
 }
 
