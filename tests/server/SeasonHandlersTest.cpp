@@ -537,7 +537,7 @@ TEST_F(SeasonHandlers, OtherTopicsHearOfAMatchFromTheUsersSide)
     table.Listen(table.OnMatchPlayed, [&](Call&, Account&, const PlayedMatch& match) { heard.push_back(match); });
     server.Transact([&](Call& real) {
         Call call(real.request, table, real.store, real.content);
-        MatchSettlement(call, match, {}).Run();
+        MatchSettlement(call, match, {}, LeagueId).Run();
     });
 
     ASSERT_EQ(heard.size(), 1u);
@@ -612,6 +612,10 @@ TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)
         [](auto& match) { match.careerStats = "7"; },
         [](auto& match) { match.matchStats.replace(LeagueId, "Atlantis"); },
         [](auto& match) { match.matchesRewards = Json::Write(ResourceCollection{.coin = -1}); },
+        // Points go to the board of the league that the season plays, and to no other.
+        [](auto& match) {
+            match.leaderboardPoints = Json::Write(LeaderboardEntry{.leagueType = "English_PermierLeague", .score = 3});
+        },
         [&](auto& match) { withStats(match, [](MatchStats& stats) { stats.goalsFor = -1; }); },
         [this](auto&) { server.Edit([](Account& account) { account.res->energy = 0; }); },
     };

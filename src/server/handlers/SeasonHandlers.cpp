@@ -150,6 +150,16 @@ void RequireReported(const EndMatchDataStruct& upload, const UserResult& result,
             stats.goalsFor == fixture.HomeGoal && stats.goalsAgainst == fixture.AwayGoal);
 }
 
+/// The sub-type of the stored season's league, or nothing when it has none.
+QString LeagueOfSeason(Call& call)
+{
+    for (const auto& [id, image] : call.Document<ServerCompetitionsResponse>().competitions) {
+        if (const auto competition = ReadImage(id, image); competition->Type == CompetitionType::League)
+            return competition->SubType();
+    }
+    return {};
+}
+
 /// A match is booked for the one fixture of the user that the upload ends. One that ends none is the day of a match
 /// that was booked before, sent again after its reply was lost: it pays nothing.
 void SettleMatch(Call& call, const EndMatchDataStruct& upload, const SeasonChange& change)
@@ -160,7 +170,7 @@ void SettleMatch(Call& call, const EndMatchDataStruct& upload, const SeasonChang
     const UserResult& result = change.userResults.front();
     Account& account = call.Caller();
     RequireReported(upload, result, account.deviceId);
-    MatchSettlement(call, upload, change.finished).Run();
+    MatchSettlement(call, upload, change.finished, LeagueOfSeason(call)).Run();
 
     UserCareerStats& career = account.careerStats->stats;
     CareerRecord::AddMatch(career, *result.competition, *result.fixture, account.deviceId);

@@ -50,8 +50,13 @@ void TakeProgress(PlayerStruct& card, const PlayerStruct& sent)
 
 } // namespace
 
-MatchSettlement::MatchSettlement(Call& call, const EndMatchDataStruct& upload, Competitions finished)
-    : _call(call), _account(call.Caller()), _upload(upload), _finished(std::move(finished))
+MatchSettlement::MatchSettlement(Call& call, const EndMatchDataStruct& upload, Competitions finished,
+                                 QString seasonLeague)
+    : _call(call),
+      _account(call.Caller()),
+      _upload(upload),
+      _finished(std::move(finished)),
+      _seasonLeague(std::move(seasonLeague))
 {
 }
 
@@ -94,6 +99,8 @@ void MatchSettlement::ReadMatch()
     _match.outcome = OutcomeOf(_match.goalsFor, _match.goalsAgainst);
 
     if (const auto entry = Member<LeaderboardEntry>(_upload.leaderboardPoints)) {
+        // A match counts on the board of the league that the user plays, whatever competition it was of.
+        Require(entry->leagueType == _seasonLeague);
         _match.league = Required(EnumParser<LeagueType>::TryParse(entry->leagueType));
         _match.leaderboardPoints = std::clamp(entry->score, 0, PointsOf(_match.outcome));
     }

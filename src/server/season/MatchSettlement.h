@@ -9,8 +9,9 @@
 /// everything that is claimed for that score is cut down to what the rules can pay.
 class MatchSettlement {
 public:
-    /// `finished` are the competitions that this upload has brought to their end.
-    MatchSettlement(Call& call, const EndMatchDataStruct& upload, Competitions finished);
+    /// `finished` are the competitions that this upload has brought to their end, and `seasonLeague` is the sub-type
+    /// of the season's league, the one board that its points may go to.
+    MatchSettlement(Call& call, const EndMatchDataStruct& upload, Competitions finished, QString seasonLeague);
 
     void Run();
 
@@ -26,6 +27,7 @@ private:
     Account& _account;
     const EndMatchDataStruct& _upload;
     Competitions _finished;
+    QString _seasonLeague;
 
     PlayedMatch _match;
     bool _isHome = false;
