@@ -1,6 +1,8 @@
 #include "bench/Budget.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,9 @@ namespace {
 constexpr double ToleratedErrors = 2;
 
 bool allWithinBudget = true;
+
+/// The argument that names one topic whole, in place of the topics that contain it.
+const QString ExactTopic = "=";
 
 double StandardError(double share, int whole)
 {
@@ -81,11 +86,27 @@ void Budget::ReportMedian(const QString& what, std::vector<double> values, doubl
 
 bool Budget::RunAll(const QString& filter)
 {
-    for (const auto& [topic, measure] : Benchmarks()) {
-        if (topic.contains(filter))
-            measure();
+    if (filter.startsWith(ExactTopic)) {
+        const auto found = Benchmarks().find(filter.mid(ExactTopic.size()));
+        if (found != Benchmarks().end())
+            found->second();
+        return found != Benchmarks().end() && allWithinBudget;
     }
-    return allWithinBudget;
+
+    // Each topic is measured in a process of its own, so that none inherits what another has loaded, changed or left
+    // in memory: a topic reads the same figures whether it runs alone or among the others.
+    bool allWithin = true;
+    for (const auto& [topic, measure] : Benchmarks()) {
+        if (!topic.contains(filter))
+            continue;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {ExactTopic + topic});
+        const bool isWithin =
+            child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        allWithin = allWithin && isWithin;
+    }
+    return allWithin;
 }
 
 std::vector<double> TimeRuns(int runs, const std::function<void()>& work)

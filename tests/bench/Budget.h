@@ -26,7 +26,8 @@ public:
     /// errors.
     static void ReportMedian(const QString& what, std::vector<double> values, double low, double high);
 
-    /// Runs the benchmarks whose topic contains the filter; false when a figure is over its budget.
+    /// Runs the benchmarks whose topic contains the filter, each in a process of its own, or only the one that is
+    /// named after "="; false when a figure is over its budget.
     static bool RunAll(const QString& filter);
 };
 
