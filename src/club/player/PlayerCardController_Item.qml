@@ -39,7 +39,12 @@ Item {
 
     Art { key: face.card ? `cards/${face.card.rarity}-frame` : "" }
 
-    Art { key: face.card?.boosterIcons.length > 0 ? "cards/boosted" : "" }
+    // The glow of boosters and the stamina bar are made only for the cards that show them, which few do.
+    Loader {
+        anchors.fill: parent
+        active: face.card?.boosterIcons.length > 0
+        sourceComponent: Art { key: "cards/boosted" }
+    }
 
     // Keeps a red overall readable on every ground.
     Rectangle {
@@ -89,7 +94,7 @@ Item {
         x: 7 * face.unit
         y: 94 * face.unit
         width: 86 * face.unit
-        height: (stamina.visible ? 22 : 27) * face.unit
+        height: (stamina.active ? 22 : 27) * face.unit
         // A small card has room for the surname only.
         text: face.isSmall ? name.split(" ").pop() : name
         size: (face.isSmall ? 18 : 11) * face.unit
@@ -98,13 +103,14 @@ Item {
         align: Label.Center
     }
 
-    PlayerCardStamina {
+    Loader {
         id: stamina
         anchors.horizontalCenter: parent.horizontalCenter
         y: 117.5 * face.unit
         width: 48 * face.unit
         height: 5 * face.unit
-        card: face.card
+        active: face.card?.hasStaminaController ?? false
+        sourceComponent: PlayerCardStamina { card: face.card }
     }
 
     Loader {

@@ -45,6 +45,7 @@ TapArea {
             GradientStop { position: 1; color: Qt.darker(button.base, 1.16) }
         }
     }
+    // The glyph and the price are made only for a button that has them, as most have neither.
     Row {
         id: content
 
@@ -52,12 +53,14 @@ TapArea {
         spacing: 10
         scale: Math.min(1, (button.width - Theme.space) / Math.max(1, implicitWidth))
 
-        Glyph {
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: name !== ""
-            name: button.glyph
-            size: button.size + 6
-            color: button.foreground
+            active: button.glyph !== ""
+            sourceComponent: Glyph {
+                name: button.glyph
+                size: button.size + 6
+                color: button.foreground
+            }
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
@@ -67,13 +70,15 @@ TapArea {
             bold: true
             color: button.foreground
         }
-        Amount {
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: type !== ""
-            type: button.priceType
-            value: button.price
-            size: button.size
-            color: button.foreground
+            active: button.priceType !== ""
+            sourceComponent: Amount {
+                type: button.priceType
+                value: button.price
+                size: button.size
+                color: button.foreground
+            }
         }
     }
     AlertDot { active: button.alert }

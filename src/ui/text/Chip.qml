@@ -24,12 +24,15 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
 
-        Glyph {
+        // Made only for a chip that has a glyph, as most have none.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: name !== ""
-            name: chip.glyph
-            size: label.size
-            color: label.color
+            active: chip.glyph !== ""
+            sourceComponent: Glyph {
+                name: chip.glyph
+                size: label.size
+                color: label.color
+            }
         }
         Label {
             id: label
