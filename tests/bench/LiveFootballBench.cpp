@@ -34,6 +34,7 @@ struct Figures {
     double shotsOnTarget = 0;
     double saves = 0;
     double passes = 0;
+    double passesCompleted = 0;
     double fouls = 0;
     double draws = 0;
     /// For the first side, which is the user's when he plays.
@@ -58,6 +59,7 @@ struct Figures {
         shotsOnTarget += home.shotsOnTarget + away.shotsOnTarget;
         saves += home.saves + away.saves;
         passes += home.passesAttempted + away.passesAttempted;
+        passesCompleted += home.passesCompleted + away.passesCompleted;
         fouls += home.fouls + away.fouls;
         draws += score.IsLevel();
         const int margin = firstIsHome ? score.home - score.away : score.away - score.home;
@@ -138,6 +140,8 @@ void ReportPlay(const QString& sample, const Figures& figures, double mostGoals 
     Budget::ReportWithin(line("goals from inside the area"),
                          figures.Percent(figures.goalsInsideArea, figures.goalsScored), 75, 100, "%");
     Budget::ReportWithin(line("passes a match"), figures.PerMatch(figures.passes), 40, 100, "");
+    Budget::ReportWithin(line("passes completed"), figures.Percent(figures.passesCompleted, figures.passes), 70, 95,
+                         "%");
     Budget::ReportWithin(line("fouls a match"), figures.PerMatch(figures.fouls), 2, 12, "");
     Budget::ReportWithin(line("draws"), figures.Percent(figures.draws, figures.matches), 20, 30, "%");
     Budget::Report(line("longest duel"), figures.longestDuel, 3, "s");

@@ -10,9 +10,9 @@ namespace {
 constexpr float SecondsOfRegularTime = 90 * 60;
 constexpr float SecondsWithExtraTime = 120 * 60;
 
-// An ordinary live match between sides of equal strength: about 51 passes, 85 % of them completed.
-constexpr float PassesOfAnOrdinaryMatch = 51;
-constexpr float ShareOfPassesCompleted = 0.85f;
+// An ordinary live match between sides of equal strength: about 65 passes, 84 % of them completed (./bench football).
+constexpr float PassesOfAnOrdinaryMatch = 65;
+constexpr float ShareOfPassesCompleted = 0.84f;
 
 /// The minutes after a skip, which nobody played: each side holds the ball for half of them, and plays an ordinary
 /// match's passes in that time. Possession is counted from then on in seconds of the clock on display, so that what

@@ -49,9 +49,9 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
             const SideStatistics& side = stats.Of(isHome);
             const Passes& live = isHome ? played.home : played.away;
             const int added = side.passesAttempted - live.attempted;
-            // Each side's half of an ordinary match's 51 passes, in the minutes left, and 85 % of them completed.
-            EXPECT_NEAR(added, 51 * unplayedShare / 2, 0.5);
-            EXPECT_NEAR(side.passesCompleted - live.completed, 0.85 * added, 0.5);
+            // Each side's half of an ordinary match's 65 passes, in the minutes left, and 84 % of them completed.
+            EXPECT_NEAR(added, 65 * unplayedShare / 2, 0.5);
+            EXPECT_NEAR(side.passesCompleted - live.completed, 0.84 * added, 0.5);
         }
     }
 }
