@@ -148,9 +148,12 @@ TEST_F(SeasonJourney, TwoWholeSeasonsFinishEveryCompetitionAndPayEachOnce)
 }
 
 /// Ends the user's match in one of the ways that a season holds: skipped to its end, won, drawn or lost, and a
-/// knockout tie won or lost on penalties. `number` counts the user's matches in the competition.
+/// knockout tie won or lost on penalties. `number` counts the user's matches in the competition. A competition's
+/// first six matches hold each kind; the rest are won, so that a league's place, which the other clubs' random
+/// results also move, is high enough to unlock a tournament.
 void EndOfSomeKind(Journey& user, const Competition& competition, int number)
 {
+    constexpr int EachKindOnce = 6;
     if (competition.IsKnockoutStage()) {
         if (number % 2 == 0)
             SeasonSteps::EndMatchWith(user, 2, 0);
@@ -158,7 +161,7 @@ void EndOfSomeKind(Journey& user, const Competition& competition, int number)
             SeasonSteps::EndMatchOnPenalties(user, 1, 3, 4);
         return;
     }
-    switch (number % 6) {
+    switch (number < EachKindOnce ? number : 0) {
     case 2:
         LiveMatch::Skip(user);
         break;
