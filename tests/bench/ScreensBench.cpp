@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -20,10 +21,26 @@ constexpr int Seasons = 3;
 constexpr int Plenty = 500;
 constexpr int CompilingMilliseconds = 10'000;
 
-/// The ways from Home to each screen and to the panels that cover it.
-const char* const Ways[] = {
-    "to-Formation",  "to-Pack", "to-Club",     "to-Prize",    "to-Standing", "to-Tournament", "to-TransferWindows",
-    "to-Compotiton", "to-Shop", "to-Campaign", "to-TeamWeek", "to-Account",  "to-Settings",   "to-Inbox",
+/// The ways from Home to each screen and to the panels that cover it: the taps before the last lead to the screen
+/// that it opens from.
+const std::vector<std::vector<const char*>> Ways = {
+    {"to-Formation"},
+    {"to-Pack"},
+    {"to-Club"},
+    {"to-Prize"},
+    {"to-Standing"},
+    {"to-Tournament"},
+    {"to-TransferWindows"},
+    {"to-Compotiton"},
+    {"to-Shop"},
+    {"to-Campaign"},
+    {"to-TeamWeek"},
+    {"to-Account"},
+    {"to-Settings"},
+    {"to-Inbox"},
+    {"to-Club", "to-Stadium"},
+    {"to-Club", "to-Fuse"},
+    {"to-Club", "post-HeadCoach"},
 };
 
 /// The game is launched this many times, and each screen's first opening is judged by its median.
@@ -52,12 +69,14 @@ std::map<QString, double> OpenScreens()
         QCoreApplication::processEvents(QEventLoop::AllEvents, CompilingMilliseconds);
     }
     std::map<QString, double> openings;
-    for (const char* way : Ways) {
+    for (const auto& way : Ways) {
+        for (std::size_t step = 0; step + 1 < way.size(); ++step)
+            game.Tap(way[step]);
         game.Wait(1);
         const double start = ThreadMilliseconds();
-        game.Tap(way);
+        game.Tap(way.back());
         game.DrawFrame();
-        openings[QString(way).mid(3)] = ThreadMilliseconds() - start;
+        openings[QString(way.back()).section('-', 1)] = ThreadMilliseconds() - start;
         game.PressBack();
         game.Wait(1);
         game.Tap("to-Home");
