@@ -21,10 +21,12 @@ Page {
         }
     }
 
-    EmptyState {
+    Loader {
         anchors.centerIn: parent
-        visible: grid.count === 0
-        glyph: "swap"
-        text: "فعلا بازیکنی برای خرید نیست"
+        active: Scene.TransferWindowsManager.offers.count === 0
+        sourceComponent: EmptyState {
+            glyph: "swap"
+            text: "فعلا بازیکنی برای خرید نیست"
+        }
     }
 }

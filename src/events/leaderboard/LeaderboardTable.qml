@@ -26,7 +26,7 @@ ColumnLayout {
         // What says why the board is empty is made only when it is.
         Loader {
             anchors.centerIn: parent
-            active: table.board.state === "Ready" && list.count === 0
+            active: table.board.state === "Ready" && table.board.items.count === 0
             sourceComponent: EmptyState {
                 objectName: "noDataTxt"
                 glyph: "trophy"
