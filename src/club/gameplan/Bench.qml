@@ -41,6 +41,8 @@ Panel {
         orientation: ListView.Horizontal
         interactive: contentWidth > width
         spacing: 10
+        // Make only the cards in sight, and the others as the bench scrolls.
+        cacheBuffer: 0
         model: Scene.GamePlanSquadManager.OnBenchPlayers
 
         delegate: MovableCard {

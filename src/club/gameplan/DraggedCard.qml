@@ -1,12 +1,15 @@
 import QtQuick
 import Velquarin
 
-// The card under the user's finger, above all the others. Dropped on no card, it glides back to its place.
-PlayerCardController {
+// The card under the user's finger, above all the others. Dropped on no card, it glides back to its place. Its face
+// is made only while a card is held, since most visits to the line-up move none.
+Item {
     id: hand
 
     // The MovableCard that it was lifted from.
     property Item origin: null
+    // The PlayerCardController of the card held.
+    property var card: null
 
     function lift(place, point) {
         glide.stop();
@@ -45,11 +48,20 @@ PlayerCardController {
     }
 
     objectName: "dragged-card"
+    height: width * 1.4
     visible: origin !== null
-    opensDetails: false
     scale: 1.15
-    sharpness: 1.15
     Drag.hotSpot: Qt.point(width / 2, height / 2)
+
+    Loader {
+        active: hand.visible
+        sourceComponent: PlayerCardController {
+            width: hand.width
+            card: hand.card
+            opensDetails: false
+            sharpness: hand.scale
+        }
+    }
 
     ParallelAnimation {
         id: glide

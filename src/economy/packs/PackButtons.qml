@@ -2,49 +2,76 @@ import QtQuick
 import QtQuick.Layouts
 import Velquarin
 
-// The ways in which a pack can be opened now, or why there is none.
+// The ways in which a pack can be opened now, or why there is none. A pack offers few of them at a time, so only
+// those it offers are made.
 RowLayout {
     id: buttons
 
     required property var pack
     required property int index
 
+    readonly property bool isClosed: !(pack.freeChances || pack.price || pack.priceX10 || pack.watchAds)
+
     spacing: Theme.gap
 
-    PackFreeButton {
+    Loader {
         Layout.fillWidth: true
-        chances: buttons.pack.freeChances
-        onTapped: Scene.PackManager.BuyPack(buttons.index, "Free")
+        active: buttons.pack.freeChances > 0
+        visible: active
+        sourceComponent: PackFreeButton {
+            chances: buttons.pack.freeChances
+            onTapped: Scene.PackManager.BuyPack(buttons.index, "Free")
+        }
     }
 
-    PackBuyButton {
-        objectName: "open-one"
-        players: 1
-        price: buttons.pack.price
-        onTapped: Scene.PackManager.BuyPack(buttons.index, "X1")
+    // The two prices share their part of the row equally.
+    Loader {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        active: buttons.pack.price > 0
+        visible: active
+        sourceComponent: PackBuyButton {
+            objectName: "open-one"
+            players: 1
+            price: buttons.pack.price
+            onTapped: Scene.PackManager.BuyPack(buttons.index, "X1")
+        }
     }
 
-    PackBuyButton {
-        objectName: "open-ten"
-        players: 10
-        price: buttons.pack.priceX10
-        onTapped: Scene.PackManager.BuyPack(buttons.index, "X10")
+    Loader {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        active: buttons.pack.priceX10 > 0
+        visible: active
+        sourceComponent: PackBuyButton {
+            objectName: "open-ten"
+            players: 10
+            price: buttons.pack.priceX10
+            onTapped: Scene.PackManager.BuyPack(buttons.index, "X10")
+        }
     }
 
-    PackOpenWatchAds {
+    Loader {
         Layout.fillWidth: !(buttons.pack.price || buttons.pack.priceX10)
         Layout.preferredWidth: 100
-        count: buttons.pack.watchAds
-        onTapped: Scene.PackManager.WatchAds(buttons.index)
+        active: buttons.pack.watchAds > 0
+        visible: active
+        sourceComponent: PackOpenWatchAds {
+            count: buttons.pack.watchAds
+            onTapped: Scene.PackManager.WatchAds(buttons.index)
+        }
     }
 
-    Chip {
-        objectName: "closed"
+    Loader {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.touch
-        visible: !(buttons.pack.freeChances || buttons.pack.price || buttons.pack.priceX10 || buttons.pack.watchAds)
-        glyph: buttons.pack.isUpcoming ? "lock" : "check"
-        text: buttons.pack.isUpcoming ? "به زودی" : "تمام شد"
-        size: Theme.strong
+        active: buttons.isClosed
+        visible: active
+        sourceComponent: Chip {
+            objectName: "closed"
+            glyph: buttons.pack.isUpcoming ? "lock" : "check"
+            text: buttons.pack.isUpcoming ? "به زودی" : "تمام شد"
+            size: Theme.strong
+        }
     }
 }

@@ -103,13 +103,16 @@ TapArea {
                 }
             }
 
-            Chip {
-                objectName: "limit"
+            // Few packs limit their purchases.
+            Loader {
                 anchors { left: parent.left; leftMargin: Theme.margin; bottom: parent.bottom }
-                visible: text !== ""
-                text: card.pack.maxPurchaseNoticTxt
-                tint: Theme.gold
-                filled: true
+                active: card.pack.maxPurchaseNoticTxt !== ""
+                sourceComponent: Chip {
+                    objectName: "limit"
+                    text: card.pack.maxPurchaseNoticTxt
+                    tint: Theme.gold
+                    filled: true
+                }
             }
         }
 

@@ -6,7 +6,6 @@ Button {
     required property int chances
 
     objectName: "open-free"
-    visible: chances > 0
     kind: Button.Primary
     glyph: "gift"
     text: `رایگان \u2066×${chances}\u2069`

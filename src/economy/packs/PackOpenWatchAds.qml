@@ -11,7 +11,6 @@ Button {
     readonly property int watched: Math.min(videos.watched, count - 1)
 
     objectName: "open-video"
-    visible: count > 0
     opacity: isWaiting ? 0.7 : 1
     size: 22
     glyph: isWaiting ? "" : "video"

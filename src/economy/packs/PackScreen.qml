@@ -41,11 +41,13 @@ Page {
         view: packs
     }
 
-    EmptyState {
+    Loader {
         anchors.centerIn: parent
-        visible: packs.count === 0
-        glyph: "gift"
-        text: "فعلا بسته‌ای برای باز کردن نیست"
+        active: Scene.PackManager.lists.count === 0
+        sourceComponent: EmptyState {
+            glyph: "gift"
+            text: "فعلا بسته‌ای برای باز کردن نیست"
+        }
     }
 
     Loader {

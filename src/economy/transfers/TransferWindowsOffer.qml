@@ -50,25 +50,35 @@ TapArea {
 
             Item { Layout.fillHeight: true }
 
-            Button {
-                objectName: "buy"
+            // Only one of the two shows, so only that one is made.
+            Loader {
                 Layout.fillWidth: true
-                visible: !offer.modelData.purchasedPanel
-                kind: Button.Gold
-                priceType: "Coin"
-                price: offer.modelData.price
-                onTapped: offer.tapped()
+                Layout.preferredHeight: offer.modelData.purchasedPanel ? 56 : -1
+                sourceComponent: offer.modelData.purchasedPanel ? owned : buy
             }
+        }
+    }
 
-            Chip {
-                objectName: "owned"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 56
-                visible: offer.modelData.purchasedPanel
-                glyph: "check"
-                text: "خریداری شده"
-                tint: Theme.lime
-            }
+    Component {
+        id: buy
+
+        Button {
+            objectName: "buy"
+            kind: Button.Gold
+            priceType: "Coin"
+            price: offer.modelData.price
+            onTapped: offer.tapped()
+        }
+    }
+
+    Component {
+        id: owned
+
+        Chip {
+            objectName: "owned"
+            glyph: "check"
+            text: "خریداری شده"
+            tint: Theme.lime
         }
     }
 }

@@ -11,6 +11,9 @@ Page {
         anchors.margins: -Theme.gap
         minimumCellWidth: 400
         cellHeight: 226
+        // Each offer holds a player card, the dearest part of the screen: make only the rows in sight, and the others
+        // as they scroll in.
+        cacheBuffer: 0
         model: Scene.TransferWindowsManager.offers
         delegate: TransferWindowsOffer {
             width: grid.cellWidth
@@ -18,10 +21,12 @@ Page {
         }
     }
 
-    EmptyState {
+    Loader {
         anchors.centerIn: parent
-        visible: grid.count === 0
-        glyph: "swap"
-        text: "فعلا بازیکنی برای خرید نیست"
+        active: Scene.TransferWindowsManager.offers.count === 0
+        sourceComponent: EmptyState {
+            glyph: "swap"
+            text: "فعلا بازیکنی برای خرید نیست"
+        }
     }
 }

@@ -18,29 +18,36 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 6
+        // A board holds many more rows than show: make them as they scroll in.
+        cacheBuffer: 0
         model: table.board.items
         delegate: LeaderboardRow {}
 
-        EmptyState {
-            objectName: "noDataTxt"
+        // What says why the board is empty is made only when it is.
+        Loader {
             anchors.centerIn: parent
-            visible: table.board.state === "Ready" && list.count === 0
-            glyph: "trophy"
-            text: "کسی در این جدول نیست"
-            hint: table.emptyHint
+            active: table.board.state === "Ready" && table.board.items.count === 0
+            sourceComponent: EmptyState {
+                objectName: "noDataTxt"
+                glyph: "trophy"
+                text: "کسی در این جدول نیست"
+                hint: table.emptyHint
+            }
         }
-        EmptyState {
+        Loader {
             anchors.centerIn: parent
-            visible: table.board.state === "Failed"
-            glyph: "offline"
-            text: "جدول دریافت نشد"
+            active: table.board.state === "Failed"
+            sourceComponent: EmptyState {
+                glyph: "offline"
+                text: "جدول دریافت نشد"
 
-            Button {
-                objectName: "retry-board"
-                anchors.horizontalCenter: parent.horizontalCenter
-                glyph: "refresh"
-                text: "تلاش دوباره"
-                onTapped: table.board.GetLeaderboard()
+                Button {
+                    objectName: "retry-board"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    glyph: "refresh"
+                    text: "تلاش دوباره"
+                    onTapped: table.board.GetLeaderboard()
+                }
             }
         }
     }

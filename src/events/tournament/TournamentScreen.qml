@@ -28,20 +28,24 @@ Page {
             height: events.height
         }
     }
-    Cards {
-        id: raids
+    // The raids are made only when their tab is chosen.
+    Loader {
+        anchors.fill: parent
+        active: !events.visible
+        sourceComponent: Cards {
+            id: raids
 
-        visible: !events.visible
-        model: Scene.FootballRaidManager.cards
-        delegate: FootballRaidItem {
-            width: (raids.width - 2 * raids.spacing) / 3
-            height: raids.height
+            model: Scene.FootballRaidManager.cards
+            delegate: FootballRaidItem {
+                width: (raids.width - 2 * raids.spacing) / 3
+                height: raids.height
+            }
         }
     }
     EmptyState {
         objectName: "noTournament"
         anchors.centerIn: parent
-        visible: (events.visible ? events : raids).count === 0
+        visible: (events.visible ? Scene.TournamentManager.banners : Scene.FootballRaidManager.cards).count === 0
         glyph: "trophy"
         text: events.visible ? "فعلاً تورنومنتی برگزار نمی‌شود" : "فعلاً نبردی برگزار نمی‌شود"
         hint: "به‌زودی دوباره سر بزنید."

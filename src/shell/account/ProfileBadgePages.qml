@@ -13,6 +13,8 @@ PageSwiper {
     // A flick of a quarter of the screen in a tenth of a second moves about a twenty-fourth of it in a frame, and even
     // a quick drag that means to stop on a page moves less than a hundredth.
     swipeThreshold: 0.02
+    // Only the page in sight is made when the profile opens; the next is made as a swipe brings it in.
+    cacheBuffer: 0
     model: Math.ceil(badges.count / perPage)
     delegate: Row {
         id: page
