@@ -20,10 +20,19 @@ namespace {
 /// Sensible careers that play the first seasons, which are enough for their shares to lie within a few points
 /// (a standard error of 5 at a share of a half). `VELQUARIN_CAREERS` plays more, and the others in proportion.
 constexpr int DefaultCareers = 100;
-/// Of the sensible careers, those that climb the whole ladder, the keen ones and the live ones, which cost most.
+/// Of the sensible careers, those that climb the whole ladder and the keen ones, which cost most.
 constexpr int ClimbersPerCareer = 5;
 constexpr int KeenPerCareer = 10;
-constexpr int LivePerCareer = 10;
+/// Careers that play their own matches live, per sensible career: a share of two thirds then has an error of about
+/// 9. A few of them climb the whole ladder.
+constexpr double LiveShare = 0.3;
+constexpr int LiveClimbers = 5;
+/// Strength gaps beyond these are few, and are counted with the gaps at the ends.
+constexpr int NarrowestGap = -6;
+constexpr int WidestGap = 12;
+/// How far the points of a live match in the first league may lie from those of the headless careers at the same
+/// strength gaps. A fifth of a point a match is six points a season, more than a new club's first matches bring.
+constexpr double LivePointsTolerance = 0.2;
 /// Careers that buy nothing, per sensible career: a share of a third then has an error of about 7.
 constexpr double SparingShare = 0.4;
 /// The seasons in which the first league is judged, and the wallet, the purchases and the currencies are shown.
@@ -353,14 +362,61 @@ void ReportFirstLeague(const QString& who, const std::vector<SimulatedCareer::St
                         65, 100);
 }
 
-/// The live careers are too few to tell a share of the first season within its range of 30 points, which is printed
-/// beside; the titles within two seasons, which nearly all of them win, are held to their range.
+/// The headless engine hands a new club its first matches, and the live match only tires its first opponents, so
+/// the live careers win fewer titles in the first season; that share is printed beside. The titles within two
+/// seasons are held to the range of the others.
 void ReportLiveFirstLeague(const std::vector<SimulatedCareer::Story>& careers)
 {
     std::printf("  the sensible user, live: the first league won in the first season by %d of %d careers\n",
                 Champions(careers, 1), Count(careers));
     Budget::ReportShare("Sensible, live: the first league won within two seasons", Champions(careers, Seasons),
                         Count(careers), 65, 100);
+}
+
+/// The user's results in the first league, those of a new club's first matches or the others.
+std::vector<SimulatedCareer::LeagueResult> FirstLeagueResults(const std::vector<SimulatedCareer::Story>& careers,
+                                                              bool isBeginners)
+{
+    std::vector<SimulatedCareer::LeagueResult> results;
+    for (const auto& career : careers) {
+        for (const auto& result : career.firstLeague) {
+            if (result.isBeginners == isBeginners)
+                results.push_back(result);
+        }
+    }
+    return results;
+}
+
+double MeanPoints(const std::vector<SimulatedCareer::LeagueResult>& results)
+{
+    return results.empty() ? 0
+                           : Sum(results, &SimulatedCareer::LeagueResult::points) / static_cast<double>(Count(results));
+}
+
+int GapOf(const SimulatedCareer::LeagueResult& result)
+{
+    return std::clamp(result.strengthGap, NarrowestGap, WidestGap);
+}
+
+/// Whether the live match, steered by the scripted user, turns strength into points as the headless engine does:
+/// each live result is set beside the headless careers' mean at its strength gap.
+void ReportLivePoints(const std::vector<SimulatedCareer::Story>& headless,
+                      const std::vector<SimulatedCareer::Story>& live)
+{
+    std::map<int, std::vector<SimulatedCareer::LeagueResult>> headlessByGap;
+    for (const auto& result : FirstLeagueResults(headless, false))
+        headlessByGap[GapOf(result)].push_back(result);
+    const auto compared = Filter(FirstLeagueResults(live, false),
+                                 [&](const auto& result) { return headlessByGap.contains(GapOf(result)); });
+    const auto headlessPoints = [&](const auto& result) { return MeanPoints(headlessByGap.at(GapOf(result))); };
+    const double expected = compared.empty() ? 0 : Sum(compared, headlessPoints) / Count(compared);
+    const double played = MeanPoints(compared);
+    std::printf("  points a first-league match: a new club's first, headless %.2f and live %.2f; the others, live %.2f "
+                "where the headless careers took %.2f at the same strength gaps, %d matches\n",
+                MeanPoints(FirstLeagueResults(headless, true)), MeanPoints(FirstLeagueResults(live, true)), played,
+                expected, Count(compared));
+    Budget::ReportWithin("Sensible, live: first-league points a match, less headless", played - expected,
+                         -LivePointsTolerance, LivePointsTolerance, "");
 }
 
 void ReportStadium(const std::vector<SimulatedCareer::Story>& careers)
@@ -406,7 +462,7 @@ void Careers()
     const int count = wanted > 0 ? wanted : DefaultCareers;
     const int keenCount = std::max(1, count / KeenPerCareer);
     const int sparingCount = std::max(1, qRound(count * SparingShare));
-    const int liveCount = std::max(1, count / LivePerCareer);
+    const int liveCount = std::max(1, qRound(count * LiveShare));
     // The leagues of the ladder, as every career reads them.
     SampleWorld::Load();
     auto whole = PlayCareers(SimulatedCareer::Sensible, count, count / ClimbersPerCareer);
@@ -452,7 +508,7 @@ void Careers()
 
     SimulatedCareer::Habits livePlay = SimulatedCareer::Sensible;
     livePlay.playsLive = true;
-    auto live = PlayCareers(livePlay, liveCount, liveCount / 2);
+    auto live = PlayCareers(livePlay, liveCount, std::min(LiveClimbers, liveCount / 2));
     const int liveStuck = RemoveStuck(live);
     Out() << "  the sensible user, who plays his own matches live, " << live.size() << " careers:\n";
     for (int season = 0; season < Seasons && !live.empty(); ++season)
@@ -467,6 +523,7 @@ void Careers()
                    0, "%");
     ReportFirstLeague("Sensible", careers);
     ReportLiveFirstLeague(live);
+    ReportLivePoints(careers, live);
     Budget::ReportShare("Buying nothing: the first league won within two seasons", Champions(sparing, Seasons),
                         Count(sparing), 100.0 / 3, 100);
     ReportStadium(careers);

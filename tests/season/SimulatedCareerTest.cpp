@@ -18,6 +18,12 @@ TEST(SimulatedCareer, ANewClubPlaysItsFirstSeasonThroughAndAlwaysHasSomethingToB
     for (const auto& day : story.days)
         EXPECT_FALSE(day.affordable.empty()) << "a day ended with nothing to buy";
 
+    // Every league match was kept, and adds up to the table; the first few lean the new club's way.
+    EXPECT_EQ(Count(story.firstLeague), 2 * (season.teams - 1));
+    EXPECT_EQ(Sum(story.firstLeague, &SimulatedCareer::LeagueResult::points), season.points);
+    EXPECT_THAT(Count(Filter(story.firstLeague, &SimulatedCareer::LeagueResult::isBeginners)),
+                testing::AllOf(testing::Ge(1), testing::Le(6)));
+
     // What the season paid was spent on the team.
     EXPECT_GT(story.days.back().formationOverall, story.days.front().formationOverall);
     EXPECT_GT(story.bought.levels, 0);

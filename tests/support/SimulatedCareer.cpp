@@ -37,6 +37,9 @@ constexpr double MinutesPerDay = 24 * 60;
 constexpr double MinutesPerMatch = 3;
 constexpr double MinutesPerLiveMatch = 6;
 
+/// While the user has played no more matches than this, both match engines lean his way.
+constexpr int LastBeginnerMatch = 5;
+
 /// Kept back for two refills of energy, so that a day's play is never cut short for want of gems.
 constexpr int GemReserve = 40;
 /// Kept back for resting the starters.
@@ -61,6 +64,20 @@ int LevelUpButton(const Player& player)
     const int missing = player.NeededXp() - player.xp;
     const int* enough = FindIf(SquadPrices::LevelUpAmounts, [&](int amount) { return amount >= missing; });
     return enough ? *enough : SquadPrices::LevelUpAmounts.back();
+}
+
+/// What a match of the user's brings him in a league's table.
+int Points(const CompactMatchData& match)
+{
+    constexpr int ForAWin = 3;
+    const int margin = match.PlayerGoal() - match.PlayerGoalRecived();
+    return margin > 0 ? ForAWin : margin == 0 ? 1 : 0;
+}
+
+bool IsFirstLeague(const Competition& competition)
+{
+    return competition.Type == CompetitionType::League &&
+           static_cast<const LeagueCompetition&>(competition).LeagueType == SimulatedCareer::FirstLeague;
 }
 
 } // namespace
@@ -239,10 +256,15 @@ void SimulatedCareer::PlayUserMatch()
                 MatchSimulatorEngine().Simulate(*each, *fixture, 0, true);
         }
     }
+    const QString& opponent = match->IsPlayerHome() ? match->AwayId : match->HomeId;
+    const int strengthGap = ElevenOverall() - competition->GetTeam(opponent)->Overall;
+    const bool isBeginners = DataManager::data->timers.firstMatch <= LastBeginnerMatch;
     if (_habits.playsLive)
         PlayLive(competition, match);
     else
         MatchSimulatorEngine().Simulate(*competition, *match, 0, true);
+    if (IsFirstLeague(*competition))
+        story.firstLeague.push_back({strengthGap, Points(*match), isBeginners});
     Settle();
     PlayOutSeason();
     Upload(*match, *competition);

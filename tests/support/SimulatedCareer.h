@@ -70,6 +70,15 @@ public:
         bool wonCup = false;
     };
 
+    /// One of the user's matches in the first league's table.
+    struct LeagueResult {
+        /// The overall of the user's eleven less the opponent's, before the match.
+        int strengthGap = 0;
+        int points = 0;
+        /// One of the first matches of a new club, which the match engines lean its way.
+        bool isBeginners = false;
+    };
+
     /// Things that were bought over the whole career.
     struct Purchases {
         int levels = 0;
@@ -91,6 +100,8 @@ public:
         int welcomedOverall = 0;
         std::vector<Season> seasons;
         std::vector<Day> days;
+        /// The user's matches in the first league's table, in the order played.
+        std::vector<LeagueResult> firstLeague;
         Purchases bought;
         /// The league that the club could join after its last season.
         LeagueType nextLeague = LeagueType::Iran_Azadegan;
@@ -169,7 +180,8 @@ BOOST_DESCRIBE_STRUCT(SimulatedCareer::Day, (),
                       (matches, energyRegained, energyBought, energyShortSessions, wallet, formationOverall, power,
                        stadiums, upgrades, usable, affordable))
 BOOST_DESCRIBE_STRUCT(SimulatedCareer::Season, (), (league, place, teams, points, days, matches, wonCup))
+BOOST_DESCRIBE_STRUCT(SimulatedCareer::LeagueResult, (), (strengthGap, points, isBeginners))
 BOOST_DESCRIBE_STRUCT(SimulatedCareer::Purchases, (),
                       (levels, packs, videoPacks, staff, stadiums, upgrades, staminaRefills, energyRefills, videos))
 BOOST_DESCRIBE_STRUCT(SimulatedCareer::Story, (),
-                      (drawnOverall, welcomedOverall, seasons, days, bought, nextLeague, stuck))
+                      (drawnOverall, welcomedOverall, seasons, days, firstLeague, bought, nextLeague, stuck))
