@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "app/scene/GameScene.h"
+#include "club/player/CardFace.h"
 #include "engine/assets/Pictures.h"
 #include "engine/platform/Platform.h"
 #include "engine/view/ViewBridge.h"
@@ -35,6 +36,7 @@ QUrl PrepareMainView()
     static std::once_flag once;
     std::call_once(once, [] {
         UseGameFont();
+        Pictures::AddDrawing("card", CardFace::Draw);
         ViewBridge::RegisterSingleton("Velquarin");
     });
     return {"qrc:/qt/qml/Velquarin/Main.qml"};

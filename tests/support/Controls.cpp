@@ -79,7 +79,9 @@ QList<QQuickItem*> Controls::Named(QQuickItem* root, const QString& path)
 QString Controls::TextOf(const QQuickItem* item)
 {
     const bool isLabel = item->metaObject()->indexOfProperty("latin") >= 0 && item->property("wrap").isValid();
-    return isLabel ? item->property("text").toString() : QString();
+    // A picture that has a text drawn in it, as a card's face has, holds that text too.
+    const bool isDrawnText = item->property("key").isValid() && item->property("text").isValid();
+    return isLabel || isDrawnText ? item->property("text").toString() : QString();
 }
 
 QPoint Controls::Centre(const QQuickItem* item)

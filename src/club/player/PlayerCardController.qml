@@ -27,16 +27,8 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    Picture {
-        anchors.fill: item
-        key: "cards/" + (root.bound ? root.card.rarity : "vacant")
-        sharpness: root.sharpness
-    }
-
     PlayerCardController_Item {
-        id: item
         width: root.width
-        visible: root.bound
         card: root.bound ? root.card : null
         sharpness: root.sharpness
     }

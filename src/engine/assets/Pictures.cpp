@@ -47,6 +47,15 @@ QImage Downloaded(const QString& key)
     return downloads.value(key);
 }
 
+std::mutex drawingsMutex;
+QHash<QString, Pictures::Drawing> drawings;
+
+Pictures::Drawing DrawingOf(const QString& prefix)
+{
+    const std::lock_guard lock(drawingsMutex);
+    return drawings.value(prefix);
+}
+
 QSize Scaled(QSize natural, QSize wanted, Qt::AspectRatioMode mode)
 {
     return wanted.isEmpty() ? natural : natural.scaled(wanted, mode).expandedTo({1, 1});
@@ -94,8 +103,18 @@ void Pictures::Add(const QString& key, const QImage& image)
     downloads.insert(key, image);
 }
 
+void Pictures::AddDrawing(const QString& prefix, Drawing drawing)
+{
+    const std::lock_guard lock(drawingsMutex);
+    drawings.insert(prefix, drawing);
+}
+
 QImage Pictures::Render(const QString& key, QSize size, Qt::AspectRatioMode mode)
 {
+    const qsizetype slash = key.indexOf('/');
+    if (const Drawing drawing = DrawingOf(key.left(slash)); drawing && slash > 0)
+        return drawing(key.mid(slash + 1), size);
+
     const QString path = FileOf(key);
     if (path.endsWith(u".svg"))
         return RenderSvg(path, size, mode);

@@ -24,4 +24,11 @@ void Add(const QString& key, const QImage& image);
 /// The picture, scaled to the size; null when the key names none.
 QImage Render(const QString& key, QSize size, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
+/// Draws a picture that is made of others, at the size that it is asked for, from what its key holds after the
+/// prefix. It may be called on any thread.
+using Drawing = QImage (*)(const QString& rest, QSize size);
+
+/// Makes "<prefix>/<rest>" a key of pictures that the drawing makes. Add them before the views are loaded.
+void AddDrawing(const QString& prefix, Drawing drawing);
+
 } // namespace Pictures
