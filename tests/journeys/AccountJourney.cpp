@@ -22,6 +22,8 @@ TEST_F(Journey, NamesChangeForGemsAndByVideo)
     });
     Tap("to-Account");
     Screenshot("account-profile", 3);
+    // Only the page in sight is made, and only once.
+    EXPECT_EQ(CountOf("weekly"), 4);
     DragBetween({100, 580}, {900, 580});
     Screenshot("account-profile-swiped", 1);
     EXPECT_EQ(Find("badge-pages")->property("currentPage").toInt(), 1);
