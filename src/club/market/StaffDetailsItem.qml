@@ -58,21 +58,32 @@ Panel {
                 fit: true
                 align: Label.Center
             }
-            Amount {
+            // His price, or the state of his contract: only the one that shows is made.
+            Loader {
                 Layout.alignment: Qt.AlignHCenter
-                visible: !panel.isOwned
-                type: panel.card.priceIcon
-                value: panel.card.price
-                color: Theme.gold
+                sourceComponent: panel.isOwned ? contract : price
             }
-            Chip {
-                Layout.alignment: Qt.AlignHCenter
-                visible: panel.isOwned
-                text: panel.card.isSelected ? "سر کار" : "قرارداد دارد"
-                glyph: panel.card.isSelected ? "check" : "edit"
-                tint: Theme.lime
-                filled: panel.card.isSelected
-            }
+        }
+    }
+
+    Component {
+        id: price
+
+        Amount {
+            type: panel.card.priceIcon
+            value: panel.card.price
+            color: Theme.gold
+        }
+    }
+
+    Component {
+        id: contract
+
+        Chip {
+            text: panel.card.isSelected ? "سر کار" : "قرارداد دارد"
+            glyph: panel.card.isSelected ? "check" : "edit"
+            tint: Theme.lime
+            filled: panel.card.isSelected
         }
     }
 }

@@ -1,15 +1,17 @@
 import QtQuick
 import Velquarin
 
-// Marks the card of the league that the user is signed up in.
-Chip {
+// Marks the card of the league that the user is signed up in. It is made on that card only.
+Loader {
     required property string type
 
-    objectName: "signed-up"
-    visible: type === Scene.LeagueSelection.signedUpIn
-    glyph: "check"
-    text: "لیگ فعلی"
-    size: Theme.small
-    tint: Theme.lime
-    filled: true
+    active: type === Scene.LeagueSelection.signedUpIn
+    sourceComponent: Chip {
+        objectName: "signed-up"
+        glyph: "check"
+        text: "لیگ فعلی"
+        size: Theme.small
+        tint: Theme.lime
+        filled: true
+    }
 }

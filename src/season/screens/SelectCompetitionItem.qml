@@ -58,11 +58,16 @@ TapArea {
             text: "قدرت لازم: " + card.modelData.powerNeeded
             tint: card.modelData.hasPower ? card.modelData.textColor : Theme.danger
         }
-        LeagueTrophyPanelItem {
+        // Made only for a league that asks for titles.
+        Loader {
+            Layout.fillWidth: true
             Layout.fillHeight: false
-            visible: trophies.length > 0
-            trophies: card.modelData.trophies
-            text: card.modelData.requireDescription
+            active: card.modelData.trophies.length > 0
+            visible: active
+            sourceComponent: LeagueTrophyPanelItem {
+                trophies: card.modelData.trophies
+                text: card.modelData.requireDescription
+            }
         }
         Well {
             Layout.fillWidth: true

@@ -45,7 +45,8 @@ Item {
         color: Theme.text
         font.pixelSize: label.size
         font.weight: label.bold ? Font.Bold : Font.Medium
-        fontSizeMode: label.fit ? Text.HorizontalFit : Text.FixedSize
+        // Not before the label has its width: fitted into none, it would try every size down to the smallest.
+        fontSizeMode: label.fit && label.width > 0 ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Math.max(1, label.size * 0.6)
         horizontalAlignment: label.align === Label.Start ? Text.AlignRight
                            : label.align === Label.End ? Text.AlignLeft : Text.AlignHCenter
