@@ -17,22 +17,28 @@
 
 namespace {
 
+/// A downloaded picture, and the digest of its bytes that names it.
+struct Decoded {
+    QImage image;
+    QByteArray digest;
+};
+
 /// A picture that a worker thread decodes, and whether it is done.
 struct Decoding {
-    QImage image;
+    Decoded decoded;
     std::atomic<bool> isDone = false;
 };
 
-/// Decodes on a worker thread, as a large picture would hold up a frame.
-Task<QImage> Decode(QByteArray bytes)
+/// Decodes and digests on a worker thread, as either would hold up a frame for a large picture.
+Task<Decoded> Decode(QByteArray bytes)
 {
     const auto decoding = std::make_shared<Decoding>();
     QThreadPool::globalInstance()->start([decoding, bytes] {
-        decoding->image = QImage::fromData(bytes);
+        decoding->decoded = {QImage::fromData(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
         decoding->isDone.store(true, std::memory_order_release);
     });
     co_await WaitUntil([decoding] { return decoding->isDone.load(std::memory_order_acquire); });
-    co_return decoding->image;
+    co_return decoding->decoded;
 }
 
 } // namespace
@@ -42,13 +48,13 @@ Task<QString> Utilities::DownloadImageAsync(QString url, int timeout)
     const HttpReply reply = co_await Http::Send({.url = url, .timeoutSeconds = timeout});
     if (!reply.error.isEmpty())
         co_return QString();
-    const QImage image = co_await Decode(reply.body);
-    if (image.isNull())
+    const Decoded decoded = co_await Decode(reply.body);
+    if (decoded.image.isNull())
         co_return QString();
 
     // Named for its content, so that no view shows a cached older picture from the same address.
-    const QString key = "downloads/" + QCryptographicHash::hash(reply.body, QCryptographicHash::Sha256).toHex();
-    Pictures::Add(key, image);
+    const QString key = "downloads/" + decoded.digest.toHex();
+    Pictures::Add(key, decoded.image);
     co_return key;
 }
 
