@@ -30,6 +30,7 @@ Item {
             const card = face.card;
             if (!card)
                 return "cards/vacant";
+            // In the order in which CardFace reads them.
             const fields = [card.rarity, card.icon, card.kit, card.boosterIcons.length > 0 ? 1 : 0, card.playerOverall,
                             card.overallColor, card.playerPosition, card.originalTeam, face.name, face.isSmall ? 1 : 0,
                             card.hasStaminaController ? 1 : 0, Theme.text, Qt.alpha(Theme.night, 0.88)];
