@@ -1,6 +1,7 @@
 #include "support/ProxyProcess.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
+#include "support/SlowBodies.h"
 #include "support/TestServer.h"
 
 #include <QTcpSocket>
@@ -20,12 +21,19 @@ constexpr int AtOnceMilliseconds = 1000;
 constexpr auto CutOffWithin = 14s;
 constexpr int ReplyMilliseconds = 10'000;
 constexpr qsizetype SwollenBody = 2 << 20;
+/// Far more than the test's proxy has connections.
+constexpr int FloodConnections = 3000;
+constexpr auto FloodTime = 12s;
+constexpr auto BetweenHonestRequests = 250ms;
+/// Another player, at another address than the hostile clients'.
+const RawHttp::Origin Elsewhere{.local = "127.0.0.2"};
 
 /// The server on loopback, and the shipped proxy in front of it.
 class Proxy : public testing::Test {
 protected:
     Proxy()
     {
+        SlowBodies::RaiseOpenFiles(FloodConnections);
         process.Start();
         proxy.Start(process.Address());
         address = QUrl(proxy.Address());
@@ -35,7 +43,7 @@ protected:
     {
         const auto start = Clock::now();
         const ResponseStruct reply =
-            RawHttp::Post(address, RawHttp::Envelope("GetCurrentTime", "", "phone"), {}, AtOnceMilliseconds);
+            RawHttp::Post(address, RawHttp::Envelope("GetCurrentTime", "", "phone"), Elsewhere, AtOnceMilliseconds);
         return !reply.IsFailure() && Clock::now() - start < std::chrono::milliseconds(AtOnceMilliseconds);
     }
 
@@ -96,6 +104,24 @@ TEST_F(Proxy, AnswersAtOnceBesideThreeHundredDribblersAndAHundredIdleClientsAndC
     EXPECT_TRUE(allClosed());
     EXPECT_TRUE(AnswersAtOnce());
     isDone = true;
+}
+
+TEST_F(Proxy, AnswersAnotherAddressWithinASecondThroughoutAFloodOfSlowBodiesFromOne)
+{
+    if (!SlowBodies::RaiseOpenFiles(FloodConnections))
+        GTEST_SKIP() << "The system allows too few open files for the flood";
+    int answered = 0;
+    int asked = 0;
+    {
+        const SlowBodies flood(address, FloodConnections);
+        for (const auto end = Clock::now() + FloodTime; Clock::now() < end; ++asked) {
+            answered += AnswersAtOnce();
+            std::this_thread::sleep_for(BetweenHonestRequests);
+        }
+        EXPECT_EQ(flood.Opened(), FloodConnections);
+    }
+    EXPECT_EQ(answered, asked);
+    EXPECT_EQ(proxy.Log().count("worker_connections are not enough"), 0);
 }
 
 TEST_F(Proxy, RefusesASwollenBodyItselfAndAnswersTheNextRequest)

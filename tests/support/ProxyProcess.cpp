@@ -16,18 +16,21 @@
 
 namespace {
 
-/// The shipped site takes the proxy's directives from here, beside nginx.conf.
-constexpr auto Directives = "velquarin/proxy.conf";
+/// The shipped site takes the proxy's files from here, beside nginx.conf.
+constexpr auto Folder = "velquarin";
+constexpr const char* ShippedFiles[] = {"limits.conf", "proxy.conf"};
 constexpr int StartMilliseconds = 10'000;
 constexpr int PollMilliseconds = 20;
 /// Another process may take the free port between its choice and the proxy's start.
 constexpr int Tries = 3;
 
-/// All that the machine's own nginx.conf would hold, with every path inside the prefix. Only the ports are the test's.
+/// All that the machine's own nginx.conf would hold, with every path inside the prefix: fewer connections than the
+/// server's README asks for, as on a small machine. Only the ports are the test's.
 constexpr auto MainConfiguration = R"(daemon off;
 master_process off;
 pid nginx.pid;
 error_log error.log;
+worker_rlimit_nofile 8192;
 events { worker_connections 2048; }
 http {
     access_log off;
@@ -36,13 +39,18 @@ http {
     fastcgi_temp_path fastcgi;
     uwsgi_temp_path uwsgi;
     scgi_temp_path scgi;
+    include velquarin/limits.conf;
+    %3
     upstream velquarin_server { server 127.0.0.1:%1; }
     server {
         listen 127.0.0.1:%2;
-        include %3;
+        include velquarin/proxy.conf;
     }
 }
 )";
+
+/// The proxy takes the header's address for the connection's, as if the client had come from there.
+constexpr auto ClaimedClients = "set_real_ip_from 127.0.0.0/8; real_ip_header X-Client-Address;";
 
 /// Where Debian puts it, which is not on every user's path.
 QString Program()
@@ -85,22 +93,31 @@ ProxyProcess::~ProxyProcess()
     _process.waitForFinished();
 }
 
-void ProxyProcess::Start(const QString& serverAddress)
+void ProxyProcess::Start(const QString& serverAddress, Clients clients)
 {
-    QDir(_prefix.path()).mkpath("velquarin");
-    QFile::remove(_prefix.filePath(Directives));
-    if (!QFile::copy(VELQUARIN_PROXY_DIRECTIVES, _prefix.filePath(Directives)))
-        throw Error(QString("Cannot copy ") + VELQUARIN_PROXY_DIRECTIVES);
+    QDir(_prefix.path()).mkpath(Folder);
+    for (const char* file : ShippedFiles) {
+        const QString copy = _prefix.filePath(Folder + QString('/') + file);
+        QFile::remove(copy);
+        if (!QFile::copy(VELQUARIN_PROXY_FOLDER + QString('/') + file, copy))
+            throw Error(QString("Cannot copy ") + file + " from " + VELQUARIN_PROXY_FOLDER);
+    }
     for (int attempt = 0; attempt < Tries; ++attempt) {
-        if (TryToStart(QUrl(serverAddress).port(), FreePort()))
+        if (TryToStart(QUrl(serverAddress).port(), FreePort(), clients))
             return;
     }
-    throw Error("The proxy did not start: " + QString::fromUtf8(Files::Read(_prefix.filePath("error.log"))));
+    throw Error("The proxy did not start: " + Log());
 }
 
-bool ProxyProcess::TryToStart(int serverPort, int port)
+QString ProxyProcess::Log() const
 {
-    const QString configuration = QString(MainConfiguration).arg(serverPort).arg(port).arg(Directives);
+    return QString::fromUtf8(Files::Read(_prefix.filePath("error.log")));
+}
+
+bool ProxyProcess::TryToStart(int serverPort, int port, Clients clients)
+{
+    const QString configuration =
+        QString(MainConfiguration).arg(serverPort).arg(port).arg(clients == Clients::Claimed ? ClaimedClients : "");
     Files::Write(_prefix.filePath("nginx.conf"), configuration.toUtf8());
     _process.start(Program(), {"-p", _prefix.path() + '/', "-c", _prefix.filePath("nginx.conf"), "-e",
                                _prefix.filePath("error.log")});
