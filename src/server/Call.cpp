@@ -14,9 +14,11 @@ void RequireStorable(const QString& text)
 
 } // namespace
 
-Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content, QString clientAddress)
+Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content, const Quotas& quotas,
+           QString clientAddress)
     : request(std::move(request)),
       clientAddress(std::move(clientAddress)),
+      quotas(quotas),
       handlers(handlers),
       store(store),
       content(content),

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "net/records/Envelopes.h"
+#include "server/Quotas.h"
 #include "server/Refusal.h"
 #include "server/WireLimits.h"
 #include "server/content/Content.h"
@@ -17,7 +18,7 @@ class HandlerTable;
 /// place; they are stored when it returns.
 class Call {
 public:
-    Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content,
+    Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content, const Quotas& quotas,
          QString clientAddress = {});
 
     /// The payload as a record; a refusal when it is not one.
@@ -62,6 +63,7 @@ public:
     const RequestStruct request;
     /// Where the request came from, as quotas count it; empty for an operator's work.
     const QString clientAddress;
+    const Quotas& quotas;
     const HandlerTable& handlers;
     Store& store;
     Content& content;

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::size_t NetworkBytes = 8;
+constexpr std::size_t SiteBytes = 6;
 /// The first twelve bytes of an IPv4 address written as an IPv6 one.
 constexpr std::array<unsigned char, 12> MappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
 
@@ -24,6 +25,16 @@ QString Written(const in_addr& v4)
     return QString::fromLatin1(inet_ntop(AF_INET, &v4, text, sizeof text));
 }
 
+/// The address's first bytes, written as the network that they make.
+QString Network(in6_addr address, std::size_t bytes)
+{
+    constexpr int BitsInByte = 8;
+    std::fill(address.s6_addr + bytes, std::end(address.s6_addr), 0);
+    char network[INET6_ADDRSTRLEN] = {};
+    return QString::fromLatin1(inet_ntop(AF_INET6, &address, network, sizeof network)) + '/' +
+           QString::number(bytes * BitsInByte);
+}
+
 std::optional<QString> Normalised(const std::string& text)
 {
     in_addr v4{};
@@ -36,9 +47,7 @@ std::optional<QString> Normalised(const std::string& text)
         std::memcpy(&v4, v6.s6_addr + MappedPrefix.size(), sizeof v4);
         return Written(v4);
     }
-    std::fill(v6.s6_addr + NetworkBytes, std::end(v6.s6_addr), 0);
-    char network[INET6_ADDRSTRLEN] = {};
-    return QString::fromLatin1(inet_ntop(AF_INET6, &v6, network, sizeof network)) + "/64";
+    return Network(v6, NetworkBytes);
 }
 
 } // namespace
@@ -52,4 +61,12 @@ QString ClientAddress::Of(const std::string& connection, const std::optional<std
             return *address;
     }
     return Normalised(connection).value_or(QString::fromStdString(connection));
+}
+
+QString ClientAddress::PrefixOf(const QString& address)
+{
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, address.section('/', 0, 0).toLatin1().constData(), &v6) != 1)
+        return address;
+    return Network(v6, SiteBytes);
 }

@@ -15,4 +15,8 @@ inline constexpr char ForwardedForHeader[] = "X-Forwarded-For";
 /// it is; an IPv6 address stands for its /64 network, all of which one subscriber is usually given.
 QString Of(const std::string& connection, const std::optional<std::string>& forwardedFor);
 
+/// The wider network that an address of `Of` belongs to: for IPv6 the /48 that a site is usually given, which holds
+/// 65,536 networks of /64; an IPv4 address stands for itself.
+QString PrefixOf(const QString& address);
+
 } // namespace ClientAddress

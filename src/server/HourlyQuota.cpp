@@ -1,6 +1,7 @@
 #include "server/HourlyQuota.h"
 
 #include "core/util/Utilities.h"
+#include "engine/text/Markup.h"
 
 #include <cmath>
 
@@ -12,5 +13,5 @@ void HourlyQuota::Require(const Call& call, const Events& events, int most, cons
     constexpr double SecondsInMinute = 60;
     const TimeSpan left = DateTime{earliest} + Window - call.now;
     const double minutes = std::max(1.0, std::ceil(left.TotalSeconds() / SecondsInMinute));
-    throw Refusal(refusal.arg(Utilities::ConvertTimeToDay_Semi(minutes * SecondsInMinute)));
+    throw Refusal(refusal.arg(Markup::ToPersianDigits(Utilities::ConvertTimeToDay_Semi(minutes * SecondsInMinute))));
 }

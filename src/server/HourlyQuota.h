@@ -12,7 +12,7 @@ inline constexpr TimeSpan Window = TimeSpan::Hours(1);
 using Events = std::tuple<int, std::int64_t>;
 
 /// Refuses when the key has had `most` events already. In the refusal, %1 becomes how long until the earliest of them
-/// leaves the window, in whole minutes.
+/// leaves the window, in whole minutes and in Persian digits, as the game shows every number.
 void Require(const Call& call, const Events& events, int most, const QString& refusal);
 
 } // namespace HourlyQuota

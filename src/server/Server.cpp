@@ -39,6 +39,7 @@ void CheckAccess(Call& call, Access access)
 
 Server::Server(const ServerSettings& settings)
     : _apiToken(settings.apiToken),
+      _quotas(settings.quotas),
       _store(settings.dataFolder),
       _content(settings.contentFolder, settings.publicAddress),
       _keptReplies(_store)
@@ -80,7 +81,7 @@ void Server::Transact(const RequestStruct& request, const std::function<void(Cal
 {
     const std::lock_guard lock(_mutex);
     Database::Transaction transaction(_store);
-    Call call(request, _handlers, _store, _content);
+    Call call(request, _handlers, _store, _content, _quotas);
     work(call);
     call.SaveChanges();
     transaction.Commit();
@@ -101,7 +102,7 @@ Server::Answered Server::Dispatch(const RequestStruct& request, const std::optio
 
     const std::lock_guard lock(_mutex);
     Database::Transaction transaction(_store);
-    Call call(request, _handlers, _store, _content, clientAddress);
+    Call call(request, _handlers, _store, _content, _quotas, clientAddress);
     if (const auto caller = _store.IdOfDevice(request.deviceId); isKept && caller) {
         if (const auto kept = _keptReplies.Find(*caller, *key, call.now)) {
             Require(kept->digest == digest);

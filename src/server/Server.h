@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/HandlerTable.h"
+#include "server/Quotas.h"
 #include "server/store/KeptReplies.h"
 
 #include <mutex>
@@ -10,6 +11,7 @@ struct ServerSettings {
     QString contentFolder;
     QString apiToken;
     QString publicAddress;
+    Quotas quotas = Quotas::FromSettings();
 };
 
 /// Answers requests, one at a time and each in one transaction.
@@ -49,6 +51,7 @@ private:
     ResponseStruct Run(Call& call, const HandlerTable::Entry& entry);
 
     QString _apiToken;
+    Quotas _quotas;
     Store _store;
     Content _content;
     HandlerTable _handlers;

@@ -93,7 +93,7 @@ TEST_F(AccountHandlers, AnAddressMakesAHundredAccountsAnHourAndIsToldWhenItMayMa
     server.AdvanceClock(TimeSpan::Minutes(45));
     EXPECT_EQ(
         registers("one more").error,
-        "از این شبکه در یک ساعت گذشته حساب‌های بسیاری ساخته شده است. لطفاً 15 دقیقه دیگر دوباره تلاش کنید.");
+        "از این شبکه در یک ساعت گذشته حساب‌های بسیاری ساخته شده است. لطفاً ۱۵ دقیقه دیگر دوباره تلاش کنید.");
     EXPECT_FALSE(Fetch().user->isInitialized);
 
     server.address = "2001:db8:7:7::1";

@@ -106,6 +106,24 @@ TEST_F(ContactHandlers, GuessingIsCutOffForACodeARecipientAndASender)
         EXPECT_EQ(Accepts("RequestToSendSMS", "0912000000" + QString::number(number)), number < 5) << number;
 }
 
+TEST_F(ContactHandlers, StrangersOnManyNetworksGetTenOfAnAddresssCodesInAllAndItsHolderStillGetsHis)
+{
+    constexpr int Networks = 5;
+    constexpr int DevicesEach = 3;
+    constexpr int MostInAll = 10;
+    int sent = 0;
+    for (int network = 0; network < Networks; ++network) {
+        server.address = "203.0.113." + QString::number(network);
+        for (int device = 0; device < DevicesEach; ++device) {
+            server.device = QString("stranger-%1-%2").arg(network).arg(device);
+            sent += Accepts(AskByEmail, Email);
+        }
+    }
+    EXPECT_EQ(sent, MostInAll);
+    server.device = "first";
+    EXPECT_TRUE(Accepts(AskByEmail, Email));
+}
+
 TEST_F(ContactHandlers, AnAddressIsSentThirtyCodesAnHourAndIsToldWhenItMayAskAgain)
 {
     constexpr int Accounts = 8;
@@ -124,7 +142,7 @@ TEST_F(ContactHandlers, AnAddressIsSentThirtyCodesAnHourAndIsToldWhenItMayAskAga
     server.device = "fresh";
     server.AdvanceClock(TimeSpan::Minutes(20));
     EXPECT_EQ(server.Send(AskByEmail, Json::Write(Email)).error,
-              "از این شبکه در یک ساعت گذشته کدهای تایید بسیاری درخواست شده است. لطفاً 40 دقیقه دیگر دوباره تلاش کنید.");
+              "از این شبکه در یک ساعت گذشته کدهای تایید بسیاری درخواست شده است. لطفاً ۴۰ دقیقه دیگر دوباره تلاش کنید.");
     server.address = "198.51.100.7";
     EXPECT_TRUE(Accepts(AskByEmail, Email));
     server.address = "127.0.0.1";

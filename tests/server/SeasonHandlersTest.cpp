@@ -536,7 +536,7 @@ TEST_F(SeasonHandlers, OtherTopicsHearOfAMatchFromTheUsersSide)
     std::vector<PlayedMatch> heard;
     table.Listen(table.OnMatchPlayed, [&](Call&, Account&, const PlayedMatch& match) { heard.push_back(match); });
     server.Transact([&](Call& real) {
-        Call call(real.request, table, real.store, real.content);
+        Call call(real.request, table, real.store, real.content, real.quotas);
         MatchSettlement(call, match, {}, LeagueId).Run();
     });
 

@@ -27,8 +27,11 @@ ResponseStruct RawHttp::Post(const QUrl& address, const QByteArray& body, const 
     socket.connectToHost(address.host(), static_cast<quint16>(address.port()));
     if (!socket.waitForConnected(waitMilliseconds))
         return Unanswered;
+    const auto header = [](const char* name, const QByteArray& value) {
+        return value.isNull() ? QByteArray() : name + (": " + value) + "\r\n";
+    };
     const QByteArray forwarded =
-        origin.forwardedFor.isNull() ? QByteArray() : "X-Forwarded-For: " + origin.forwardedFor + "\r\n";
+        header("X-Forwarded-For", origin.forwardedFor) + header("X-Client-Address", origin.client);
     socket.write("POST / HTTP/1.1\r\nHost: " + address.host().toUtf8() +
                  "\r\nContent-Encoding: deflate\r\nX-Content-Compressed: deflate\r\nConnection: close\r\n" + forwarded +
                  "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);

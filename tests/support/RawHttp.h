@@ -11,11 +11,12 @@ namespace RawHttp {
 /// What `Post` returns when no whole reply came.
 inline const ResponseStruct Unanswered{.code = -1, .error = "no reply"};
 
-/// Where a request comes from: the loopback address that its connection starts at, and what it claims to come from
-/// in X-Forwarded-For, if anything.
+/// Where a request comes from: the loopback address that its connection starts at, what it claims to come from in
+/// X-Forwarded-For, if anything, and the address that a test's proxy of claimed clients takes it to come from.
 struct Origin {
     QString local;
     QByteArray forwardedFor;
+    QByteArray client;
 };
 
 /// One POST of a deflated envelope, blocking, as a phone on another thread would send it. Each wait for the server is

@@ -5,7 +5,8 @@
 BOOST_DEFINE_ENUM_CLASS(CodePurpose, Register, Recover)
 
 /// The codes with which a user proves that a number or an address is theirs. A code serves one purpose, on the device
-/// that asked for it, once, for a short time and a few tries.
+/// that asked for it, once, for a short time and a few tries. Any of a device's codes for a recipient that still lives
+/// is taken, and using one ends the others.
 namespace VerificationCodes {
 
 /// With no SMS or mail gateway, messages are lines of this file in the data folder: time, recipient and code.
@@ -13,8 +14,9 @@ inline constexpr char OutboxFile[] = "outbox.txt";
 
 void CreateTable(Store& store);
 
-/// Sends a new code, which replaces the device's earlier one. Refuses when that recipient has had too many in the last
-/// hour, or the device or the client's address has asked for too many.
+/// Sends a new code. Refuses when the asker has had his share of that recipient's codes in the last hour, or all
+/// askers together have, or the device, the account, the client's address or network has asked for too many, or the
+/// hour's budget for all clients is spent.
 void Send(Call& call, CodePurpose purpose, const Contact& contact);
 
 /// Uses the code up, or refuses. A wrong guess is counted although the request is refused, so call this before

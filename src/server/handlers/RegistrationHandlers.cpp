@@ -6,6 +6,7 @@
 #include "core/players/PlayersHolder.h"
 #include "core/util/SecureRandom.h"
 #include "server/AccountChecks.h"
+#include "server/ClientAddress.h"
 #include "server/HourlyQuota.h"
 #include "server/Reports.h"
 
@@ -16,30 +17,43 @@ constexpr char Registered[] = "Done";
 
 constexpr int InviteCodeLength = 7;
 
-/// Each account takes some kilobytes of the disk for good. Many players share an address behind their carrier, so the
-/// figure is generous.
-constexpr int AccountsForEachAddress = 100;
-
 const QString TooManyAccounts =
     "از این شبکه در یک ساعت گذشته حساب‌های بسیاری ساخته شده است. لطفاً %1 دیگر دوباره تلاش کنید.";
 
 void Prepare(Call& call)
 {
+    // Registrations count for an hour, so a data folder from before they were counted by network starts them anew.
+    if (!call.store.Value<int>("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'prefix'"))
+        call.store.ExecuteScript("DROP TABLE IF EXISTS registrations");
     call.store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS invite_codes (code TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts);
-        CREATE TABLE IF NOT EXISTS registrations (address TEXT NOT NULL, registered_at INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS registrations (
+            address TEXT NOT NULL, prefix TEXT NOT NULL, registered_at INTEGER NOT NULL);
         CREATE INDEX IF NOT EXISTS registrations_by_address ON registrations (address, registered_at);
+        CREATE INDEX IF NOT EXISTS registrations_by_prefix ON registrations (prefix, registered_at);
     )");
 }
 
-/// Counts the registration against the client's address, or refuses when the address has made too many accounts.
+/// Counts the registration against the client's address and network, or refuses when either has made too many
+/// accounts. Each account takes some kilobytes of the disk for good.
 void CountRegistration(Call& call)
 {
     call.store.Execute("DELETE FROM registrations WHERE registered_at < ?", (call.now - HourlyQuota::Window).ticks);
-    const auto events = call.store.Query<int, std::int64_t>(
-        "SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE address = ?", call.clientAddress);
-    HourlyQuota::Require(call, events.front(), AccountsForEachAddress, TooManyAccounts);
-    call.store.Execute("INSERT INTO registrations VALUES (?, ?)", call.clientAddress, call.now.ticks);
+    const QString prefix = ClientAddress::PrefixOf(call.clientAddress);
+    HourlyQuota::Require(
+        call,
+        call.store
+            .Query<int, std::int64_t>("SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE address = ?",
+                                      call.clientAddress)
+            .front(),
+        call.quotas.accountsForEachAddress, TooManyAccounts);
+    HourlyQuota::Require(
+        call,
+        call.store
+            .Query<int, std::int64_t>("SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE prefix = ?", prefix)
+            .front(),
+        call.quotas.accountsForEachPrefix, TooManyAccounts);
+    call.store.Execute("INSERT INTO registrations VALUES (?, ?, ?)", call.clientAddress, prefix, call.now.ticks);
 }
 
 /// Enough to play a dozen matches and try each feature.
