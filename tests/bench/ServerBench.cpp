@@ -8,8 +8,10 @@
 #include "season/competitions/SeasonPlan.h"
 #include "season/flow/NewSeason.h"
 #include "season/store/CompetitionSerializer.h"
+#include "support/ProxyProcess.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
+#include "support/SlowBodies.h"
 #include "support/TestServer.h"
 
 #include <QElapsedTimer>
@@ -33,6 +35,12 @@ constexpr qsizetype LargestAccountPadding = 500 << 10;
 constexpr double MostLargestAccountMilliseconds = 50;
 constexpr int SeasonRuns = 9;
 constexpr double MostSeasonStartMilliseconds = 100;
+/// Half as many again as the proxy has connections, for longer than the tests hold them.
+constexpr int FloodConnections = 3000;
+constexpr auto FloodTime = std::chrono::seconds(60);
+constexpr auto BetweenHonestRequests = std::chrono::milliseconds(500);
+constexpr int HonestPatienceMilliseconds = 5000;
+constexpr double MostHonestBesideFloodMilliseconds = 1000;
 
 void AtOnce(int clients, const std::function<void()>& client)
 {
@@ -83,6 +91,45 @@ void HostileBodies()
     honest.join();
     Budget::Report("The server's peak while 24 clients send envelopes of two million numbers",
                    Usage::PeakResidentMegabytes(process.ProcessId()), started + MostGrowthMegabytes, "MB");
+}
+
+/// How an honest player at another address is answered through the proxy while one address floods it with slow bodies.
+void FloodThroughProxy()
+{
+    if (!SlowBodies::RaiseOpenFiles(FloodConnections))
+        throw Error("The system allows too few open files for the flood");
+    QTemporaryDir folder;
+    ServerProcess process(folder.path());
+    process.Start();
+    ProxyProcess proxy;
+    proxy.Start(process.Address());
+    const QUrl address(proxy.Address());
+    const RawHttp::Origin elsewhere{.local = "127.0.0.2"};
+    const auto honest = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const bool isAnswered =
+            !RawHttp::Post(address, HonestBody(), elsewhere, HonestPatienceMilliseconds).IsFailure();
+        return isAnswered ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : HonestPatienceMilliseconds;
+    };
+    const double alone = honest();
+
+    std::vector<double> runs;
+    int held = 0;
+    {
+        const SlowBodies flood(address, FloodConnections);
+        for (const auto end = std::chrono::steady_clock::now() + FloodTime; std::chrono::steady_clock::now() < end;) {
+            runs.push_back(honest());
+            std::this_thread::sleep_for(BetweenHonestRequests);
+        }
+        held = flood.Held();
+    }
+    std::ranges::sort(runs);
+    std::printf("An honest request alone: %.1f ms; the proxy held %d of %d slow bodies from one address\n", alone, held,
+                FloodConnections);
+    Budget::Report("The median honest request beside 3,000 slow bodies for a minute", runs[runs.size() / 2],
+                   MostHonestBesideFloodMilliseconds, "ms");
+    Budget::Report("The slowest honest request beside them", runs.back(), MostHonestBesideFloodMilliseconds, "ms");
 }
 
 /// How long the largest account that can be stored holds the store for each of its requests.
@@ -138,6 +185,7 @@ void LargestSeasonStart()
 void Measure()
 {
     HostileBodies();
+    FloodThroughProxy();
     LargestAccount();
     LargestSeasonStart();
 }

@@ -106,7 +106,7 @@ TEST_F(ContactHandlers, GuessingIsCutOffForACodeARecipientAndASender)
         EXPECT_EQ(Accepts("RequestToSendSMS", "0912000000" + QString::number(number)), number < 5) << number;
 }
 
-TEST_F(ContactHandlers, StrangersOnManyNetworksGetTenOfAnAddresssCodesInAllAndItsHolderStillGetsHis)
+TEST_F(ContactHandlers, StrangersOnManyNetworksGetTenCodesForAnAddressInAllAndItsHolderStillGetsHis)
 {
     constexpr int Networks = 5;
     constexpr int DevicesEach = 3;
