@@ -40,19 +40,13 @@ void CountRegistration(Call& call)
 {
     call.store.Execute("DELETE FROM registrations WHERE registered_at < ?", (call.now - HourlyQuota::Window).ticks);
     const QString prefix = ClientAddress::PrefixOf(call.clientAddress);
-    HourlyQuota::Require(
-        call,
-        call.store
-            .Query<int, std::int64_t>("SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE address = ?",
-                                      call.clientAddress)
-            .front(),
-        call.quotas.accountsForEachAddress, TooManyAccounts);
-    HourlyQuota::Require(
-        call,
-        call.store
-            .Query<int, std::int64_t>("SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE prefix = ?", prefix)
-            .front(),
-        call.quotas.accountsForEachPrefix, TooManyAccounts);
+    const auto require = [&](const char* sql, const QString& key, int most) {
+        HourlyQuota::Require(call, call.store.Query<int, std::int64_t>(sql, key).front(), most, TooManyAccounts);
+    };
+    require("SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE address = ?", call.clientAddress,
+            call.quotas.accountsForEachAddress);
+    require("SELECT COUNT(*), MIN(registered_at) FROM registrations WHERE prefix = ?", prefix,
+            call.quotas.accountsForEachPrefix);
     call.store.Execute("INSERT INTO registrations VALUES (?, ?, ?)", call.clientAddress, prefix, call.now.ticks);
 }
 
