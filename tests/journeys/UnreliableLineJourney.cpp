@@ -1,3 +1,5 @@
+#include "club/gameplan/FormationManager.h"
+#include "club/gameplan/TacticManager.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Squad.h"
@@ -16,6 +18,8 @@ struct Change {
     /// Brings the user to the control that asks for the change, unless it shows already.
     std::function<void(Journey&)> reach;
     QString tap;
+    /// Waits until the screen shows that the change is done.
+    std::function<void(Journey&)> seeDone;
 
     void Ask(Journey& user) const
     {
@@ -54,19 +58,40 @@ QString FirstCard()
     return "card-" + QString::number(DataManager::data->squad.players.front()->uid);
 }
 
+/// The coins that a change gains pop up over the counter: its own gain, and no other.
+std::function<void(Journey&)> SeeCoinsGained(int coins)
+{
+    return [coins](Journey& user) { user.See("gain-Coin/+" + QString::number(coins)); };
+}
+
+/// What the offer that the change buys and the first day's reward give.
+constexpr int OfferCoins = 2700;
+constexpr int FirstDaysCoins = 500;
+
+/// The card's details show the level that the server holds.
+void SeeTheStoredLevel(Journey& user)
+{
+    const std::int64_t uid = DataManager::data->squad.players.front()->uid;
+    const Account stored = user.server.Stored();
+    const int level = std::ranges::find(stored.squad->players, uid, &PlayerStruct::uid)->level;
+    user.WaitUntil([&] { return user.TextOf("level").contains("</color>" + QString::number(level)); }, "the level");
+}
+
 const Change Changes[] = {
-    {"RequestToBuyResources", ToConfirm("offer-coin_2", {"to-Shop", "tab-Coin"}), "confirm"},
+    {"RequestToBuyResources", ToConfirm("offer-coin_2", {"to-Shop", "tab-Coin"}), "confirm",
+     SeeCoinsGained(OfferCoins)},
     {"RequestToUpgradePlayersV2", [](Journey& user) { Reach(user, "train-50", {"to-Formation", FirstCard()}); },
-     "train-50"},
+     "train-50", SeeTheStoredLevel},
     {"ClaimDailyReward", [](Journey& user) { Reach(user, "claim-daily", {"to-Account", "tab-DailyReward"}); },
-     "claim-daily"},
-    {"RequestToBuyPackV2", ToConfirm("pack-legends/open-one", {"to-Pack"}), "confirm"},
+     "claim-daily", SeeCoinsGained(FirstDaysCoins)},
+    {"RequestToBuyPackV2", ToConfirm("pack-legends/open-one", {"to-Pack"}), "confirm",
+     [](Journey& user) { user.See("reveal"); }},
     {"RequestToBuyStaff",
      [](Journey& user) {
          const QString coach = "staff-" + StaffCatalogue::Headcoaches.front().id;
          ToConfirm("sign", {"to-Club", "to-Stadium", "tab-Staff", coach})(user);
      },
-     "confirm"},
+     "confirm", [](Journey& user) { user.See("قرارداد با موفقیت امضا شد!"); }},
     {"RequestToSubmitLike",
      [](Journey& user) {
          if (user.Sees("like"))
@@ -74,7 +99,7 @@ const Change Changes[] = {
          ViewUserAccountController::Ins().Run(ViewUserAccountController::Ins().OnClick(rival));
          user.See("like");
      },
-     "like"},
+     "like", [](Journey& user) { user.See("like"); }},
 };
 
 const Change& ChangeOf(const QString& uri)
@@ -280,7 +305,7 @@ TEST_F(UnreliableLine, AReplyLostOnEveryAttemptIsDoneOnceWhenAskedAgain)
 class AfterAnotherReply : public UnreliableLine,
                           public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
-TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
+TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgainAndShowsWhatItDid)
 {
     const Change& change = ChangeOf(QString::fromStdString(std::get<0>(GetParam())));
     const char* uri = change.uri;
@@ -295,6 +320,7 @@ TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
     const QString before = Stored();
     const qsizetype asked = line.Payloads(uri).size();
     change.Ask(*this);
+    change.seeDone(*this);
     Settle();
     EXPECT_GT(line.Payloads(uri).size(), asked) << "not asked again";
     EXPECT_EQ(Stored(), before) << "done again";
@@ -303,7 +329,8 @@ TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     UnreliableLine, AfterAnotherReply,
-    testing::Combine(testing::Values("RequestToBuyResources", "RequestToBuyPackV2", "RequestToUpgradePlayersV2"),
+    testing::Combine(testing::Values("RequestToBuyResources", "RequestToBuyPackV2", "RequestToUpgradePlayersV2",
+                                     "ClaimDailyReward", "RequestToBuyStaff"),
                      testing::Values("GetOfflineLeaderboard", "GetCurrentTime", "RequestToBuyResources")),
     [](const auto& info) { return std::get<0>(info.param) + "_then_" + std::get<1>(info.param); });
 
