@@ -133,6 +133,79 @@ const Between Betweens[] = {
     {"RequestToBuyResources", BuyAnotherItem},
 };
 
+/// A value that the player sets, by the request that carries it: two choices of it, how he makes one, whether the
+/// screen that shows it shows one, and where the server keeps it.
+struct Setting {
+    const char* uri;
+    QString first;
+    QString second;
+    std::function<void(Journey&, const QString&)> choose;
+    std::function<bool(Journey&, const QString&)> shows;
+    std::function<QString(const Account&)> stored;
+};
+
+/// The head coaches whom the club has under contract, and none of them on duty.
+const HeadcoachDetails& Hired(int index)
+{
+    return StaffCatalogue::Headcoaches.at(index + 1);
+}
+
+const Setting Settings[] = {
+    {"RequestToUpdateFormation", "A_343", "B_442",
+     [](Journey& user, const QString& formation) {
+         user.Tap("to-Home");
+         user.Tap("to-Formation");
+         user.Tap("formation");
+         user.Tap(formation);
+     },
+     [](Journey& user, const QString& formation) {
+         user.Tap("to-Home");
+         user.Tap("to-Formation");
+         return user.TextOf("formation").contains(FormationManager::FormationToPersian(formation));
+     },
+     [](const Account& account) { return account.team->formationType; }},
+    {"RequestToUpdateTactic", "Pressing", "Bus",
+     [](Journey& user, const QString& tactic) {
+         user.Tap("to-Home");
+         user.Tap("to-Formation");
+         user.Tap("tactic");
+         user.Tap(tactic);
+     },
+     [](Journey& user, const QString& tactic) {
+         user.Tap("to-Home");
+         user.Tap("to-Formation");
+         return user.TextOf("tactic").contains(TacticManager::TacticTypeToPersian(tactic));
+     },
+     [](const Account& account) { return account.team->tacticType; }},
+    {"RequestToSelectStaff", "0", "1",
+     [](Journey& user, const QString& index) {
+         Reach(user, "select-staff",
+               {"to-Home", "to-Club", "to-Stadium", "tab-Staff", "staff-" + Hired(index.toInt()).id});
+         user.Tap("select-staff");
+     },
+     [](Journey& user, const QString& index) {
+         user.Tap("to-Home");
+         user.Tap("to-Formation");
+         return user.TextOf("head-coach").contains(Hired(index.toInt()).name_fa);
+     },
+     [](const Account& account) {
+         const QString& onDuty = account.staff->headCoach.current;
+         return QString::number(Hired(0).id == onDuty ? 0 : Hired(1).id == onDuty ? 1 : -1);
+     }},
+    {"RequestToUpdateNickname", "بهرام", "سهراب",
+     [](Journey& user, const QString& name) {
+         user.Tap("to-Account");
+         user.Tap("rename-manager");
+         user.Type("new-name", name);
+         user.Tap("by-gems");
+     },
+     [](Journey& user, const QString& name) {
+         user.Tap("to-Account");
+         return user.TextOf("profile-name").endsWith(name);
+     },
+     [](const Account& account) { return account.profile->nickname; }},
+};
+
 class UnreliableLine : public Journey {
 protected:
     UnreliableLine()
@@ -145,6 +218,7 @@ protected:
             account.res->t_token = 300;
             account.res->gem = 5000;
             account.res->coin = 100'000;
+            account.staff->headCoach = {NoStaffId, {{{Hired(0).id, 5}, {Hired(1).id, 5}}}};
         });
     }
 
@@ -222,7 +296,8 @@ protected:
             if (Sees(close))
                 Tap(close);
         }
-        for (const char* open : {"confirm", "staff-details", "staff-market", "shop", "public-profile"}) {
+        for (const char* open : {"confirm", "staff-details", "staff-market", "shop", "public-profile", "formations",
+                                 "tactics", "new-name"}) {
             if (Sees(open))
                 PressBack();
         }
@@ -333,6 +408,40 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ClaimDailyReward", "RequestToBuyStaff"),
                      testing::Values("GetOfflineLeaderboard", "GetCurrentTime", "RequestToBuyResources")),
     [](const auto& info) { return std::get<0>(info.param) + "_then_" + std::get<1>(info.param); });
+
+/// A value set while the line lost every reply, then another answered, then the first again.
+class LastChoice : public UnreliableLine, public testing::WithParamInterface<Setting> {};
+
+TEST_P(LastChoice, WinsOnTheServerAndOnTheScreenAndAfterARestart)
+{
+    const Setting& setting = GetParam();
+    FakeServer& line = Line();
+    line.LoseReplies(setting.uri, 100);
+    setting.choose(*this, setting.first);
+    See(GaveUp, 60);
+    line.LoseReplies(setting.uri, 0);
+    Settle();
+    ASSERT_EQ(setting.stored(server.Stored()), setting.first) << "stored, though every reply was lost";
+
+    for (const QString& choice : {setting.second, setting.first}) {
+        setting.choose(*this, choice);
+        Settle();
+        EXPECT_EQ(setting.stored(server.Stored()), choice);
+        EXPECT_TRUE(setting.shows(*this, choice)) << choice.toStdString();
+    }
+    QSet<QByteArray> keys;
+    for (std::size_t index = 0; index < line.requests.size(); ++index) {
+        if (line.requests[index].uri == setting.uri)
+            keys.insert(line.keys.at(static_cast<qsizetype>(index)));
+    }
+    EXPECT_EQ(keys.size(), 3) << "a key for each tap";
+
+    Restart();
+    EXPECT_TRUE(setting.shows(*this, setting.first));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreliableLine, LastChoice, testing::ValuesIn(Settings),
+                         [](const auto& info) { return std::string(info.param.uri); });
 
 TEST_F(UnreliableLine, TwoPurchasesThatWereBothAnsweredAreTwo)
 {
