@@ -150,33 +150,41 @@ const HeadcoachDetails& Hired(int index)
     return StaffCatalogue::Headcoaches.at(index + 1);
 }
 
+/// Opens the line-up, whose side shows the game plan.
+void OpenLineUp(Journey& user)
+{
+    user.Tap("to-Home");
+    user.Tap("to-Formation");
+}
+
+/// A choice of the game plan, made with the chooser that its control on the line-up opens, and shown there in Persian.
+Setting GamePlan(const char* uri, QString first, QString second, QString control,
+                 std::function<QString(const QString&)> persian, std::function<QString(const Account&)> stored)
+{
+    return {uri,
+            std::move(first),
+            std::move(second),
+            [control](Journey& user, const QString& choice) {
+                OpenLineUp(user);
+                user.Tap(control);
+                user.Tap(choice);
+            },
+            [control, persian](Journey& user, const QString& choice) {
+                OpenLineUp(user);
+                return user.TextOf(control).contains(persian(choice));
+            },
+            std::move(stored)};
+}
+
 const Setting Settings[] = {
-    {"RequestToUpdateFormation", "A_343", "B_442",
-     [](Journey& user, const QString& formation) {
-         user.Tap("to-Home");
-         user.Tap("to-Formation");
-         user.Tap("formation");
-         user.Tap(formation);
-     },
-     [](Journey& user, const QString& formation) {
-         user.Tap("to-Home");
-         user.Tap("to-Formation");
-         return user.TextOf("formation").contains(FormationManager::FormationToPersian(formation));
-     },
-     [](const Account& account) { return account.team->formationType; }},
-    {"RequestToUpdateTactic", "Pressing", "Bus",
-     [](Journey& user, const QString& tactic) {
-         user.Tap("to-Home");
-         user.Tap("to-Formation");
-         user.Tap("tactic");
-         user.Tap(tactic);
-     },
-     [](Journey& user, const QString& tactic) {
-         user.Tap("to-Home");
-         user.Tap("to-Formation");
-         return user.TextOf("tactic").contains(TacticManager::TacticTypeToPersian(tactic));
-     },
-     [](const Account& account) { return account.team->tacticType; }},
+    GamePlan(
+        "RequestToUpdateFormation", "A_343", "B_442", "formation",
+        [](const QString& formation) { return FormationManager::FormationToPersian(formation); },
+        [](const Account& account) { return account.team->formationType; }),
+    GamePlan(
+        "RequestToUpdateTactic", "Pressing", "Bus", "tactic",
+        [](const QString& tactic) { return TacticManager::TacticTypeToPersian(tactic); },
+        [](const Account& account) { return account.team->tacticType; }),
     {"RequestToSelectStaff", "0", "1",
      [](Journey& user, const QString& index) {
          Reach(user, "select-staff",
@@ -184,8 +192,7 @@ const Setting Settings[] = {
          user.Tap("select-staff");
      },
      [](Journey& user, const QString& index) {
-         user.Tap("to-Home");
-         user.Tap("to-Formation");
+         OpenLineUp(user);
          return user.TextOf("head-coach").contains(Hired(index.toInt()).name_fa);
      },
      [](const Account& account) {
