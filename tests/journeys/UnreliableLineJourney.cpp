@@ -450,6 +450,26 @@ TEST_P(LastChoice, WinsOnTheServerAndOnTheScreenAndAfterARestart)
 INSTANTIATE_TEST_SUITE_P(UnreliableLine, LastChoice, testing::ValuesIn(Settings),
                          [](const auto& info) { return std::string(info.param.uri); });
 
+TEST_F(UnreliableLine, AProfileThatShowsALikeWhoseRepliesWereLostTakesItBackAtTheNextTap)
+{
+    const auto likes = [&] {
+        std::int64_t count = 0;
+        server.Transact([&](Call& call) { count = *call.store.Value<std::int64_t>("SELECT COUNT(*) FROM likes"); });
+        return count;
+    };
+    FakeServer& line = Line();
+    const Change& like = ChangeOf("RequestToSubmitLike");
+    AskLosingEveryReply(line, like);
+    ASSERT_EQ(likes(), 1);
+
+    like.reach(*this);
+    EXPECT_EQ(TextOf("like"), "1 پسند") << "the profile, read again, shows the like";
+    Tap(like.tap);
+    WaitUntil([&] { return TextOf("like") != "1 پسند"; }, "the tap's answer");
+    EXPECT_EQ(TextOf("like"), "0 پسند");
+    EXPECT_EQ(likes(), 0) << "taken back, as the profile showed it given";
+}
+
 TEST_F(UnreliableLine, TwoPurchasesThatWereBothAnsweredAreTwo)
 {
     FakeServer& line = Line();

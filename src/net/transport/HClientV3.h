@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneSingleton.h"
 #include "net/records/Envelopes.h"
+#include "net/records/RequestDigest.h"
 #include "net/transport/CircuitBreaker.h"
 #include "net/transport/ConnectionType.h"
 #include "net/transport/EnvelopeCodec.h"
@@ -43,6 +44,11 @@ public:
     HClientV3();
 
     Task<ResponseStruct> SendAsync(RequestStruct request, RequestKind kind, std::stop_token ct = {});
+
+    /// Forgets the key of a request that got no reply, once what the server has told since shows whether it was
+    /// done: asked again, it is a new request. For a request that turns something on or off, whose payload is the
+    /// same both ways, this tells the player's next intent from the last.
+    void Forget(const RequestStruct& request) { _unanswered.remove(RequestDigest(request)); }
 
     /// Whether no request is on its way: none on the wire, and none waiting to be tried again.
     bool IsIdle() const { return _sending == 0; }
