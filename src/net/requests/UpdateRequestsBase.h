@@ -14,8 +14,6 @@
 template <class Self, RequestKind Kind>
 class UpdateRequestsBase {
 public:
-    static constexpr RequestKind kind = Kind;
-
     static QString Uri() { return TypeName<Self>(); }
 
     static auto Request(QString data = {}) { return Adapters::Request(Kind, Uri(), std::move(data)); }
