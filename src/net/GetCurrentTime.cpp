@@ -70,7 +70,7 @@ Task<> GetCurrentTime::Sync()
     _lastSyncSucceeded = false;
     DeactivePanel();
 
-    const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = "GetCurrentTime"});
+    const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = "GetCurrentTime"}, RequestKind::Reads);
     if (response.IsFailure() || response.data.isEmpty()) {
         HandleDisconnect();
     } else if (const auto time = TryParseServerTime(response.data)) {

@@ -1,3 +1,5 @@
+#include "club/gameplan/FormationManager.h"
+#include "club/gameplan/TacticManager.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/data/DataManager.h"
 #include "core/data/DataManager_Squad.h"
@@ -16,6 +18,8 @@ struct Change {
     /// Brings the user to the control that asks for the change, unless it shows already.
     std::function<void(Journey&)> reach;
     QString tap;
+    /// Waits until the screen shows that the change is done.
+    std::function<void(Journey&)> seeDone;
 
     void Ask(Journey& user) const
     {
@@ -54,19 +58,40 @@ QString FirstCard()
     return "card-" + QString::number(DataManager::data->squad.players.front()->uid);
 }
 
+/// The coins that a change gains pop up over the counter: its own gain, and no other.
+std::function<void(Journey&)> SeeCoinsGained(int coins)
+{
+    return [coins](Journey& user) { user.See("gain-Coin/+" + QString::number(coins)); };
+}
+
+/// What the offer that the change buys and the first day's reward give.
+constexpr int OfferCoins = 2700;
+constexpr int FirstDaysCoins = 500;
+
+/// The card's details show the level that the server holds.
+void SeeTheStoredLevel(Journey& user)
+{
+    const std::int64_t uid = DataManager::data->squad.players.front()->uid;
+    const Account stored = user.server.Stored();
+    const int level = std::ranges::find(stored.squad->players, uid, &PlayerStruct::uid)->level;
+    user.WaitUntil([&] { return user.TextOf("level").contains("</color>" + QString::number(level)); }, "the level");
+}
+
 const Change Changes[] = {
-    {"RequestToBuyResources", ToConfirm("offer-coin_2", {"to-Shop", "tab-Coin"}), "confirm"},
+    {"RequestToBuyResources", ToConfirm("offer-coin_2", {"to-Shop", "tab-Coin"}), "confirm",
+     SeeCoinsGained(OfferCoins)},
     {"RequestToUpgradePlayersV2", [](Journey& user) { Reach(user, "train-50", {"to-Formation", FirstCard()}); },
-     "train-50"},
+     "train-50", SeeTheStoredLevel},
     {"ClaimDailyReward", [](Journey& user) { Reach(user, "claim-daily", {"to-Account", "tab-DailyReward"}); },
-     "claim-daily"},
-    {"RequestToBuyPackV2", ToConfirm("pack-legends/open-one", {"to-Pack"}), "confirm"},
+     "claim-daily", SeeCoinsGained(FirstDaysCoins)},
+    {"RequestToBuyPackV2", ToConfirm("pack-legends/open-one", {"to-Pack"}), "confirm",
+     [](Journey& user) { user.See("reveal"); }},
     {"RequestToBuyStaff",
      [](Journey& user) {
          const QString coach = "staff-" + StaffCatalogue::Headcoaches.front().id;
          ToConfirm("sign", {"to-Club", "to-Stadium", "tab-Staff", coach})(user);
      },
-     "confirm"},
+     "confirm", [](Journey& user) { user.See("قرارداد با موفقیت امضا شد!"); }},
     {"RequestToSubmitLike",
      [](Journey& user) {
          if (user.Sees("like"))
@@ -74,7 +99,7 @@ const Change Changes[] = {
          ViewUserAccountController::Ins().Run(ViewUserAccountController::Ins().OnClick(rival));
          user.See("like");
      },
-     "like"},
+     "like", [](Journey& user) { user.See("like"); }},
 };
 
 const Change& ChangeOf(const QString& uri)
@@ -108,6 +133,86 @@ const Between Betweens[] = {
     {"RequestToBuyResources", BuyAnotherItem},
 };
 
+/// A value that the player sets, by the request that carries it: two choices of it, how he makes one, whether the
+/// screen that shows it shows one, and where the server keeps it.
+struct Setting {
+    const char* uri;
+    QString first;
+    QString second;
+    std::function<void(Journey&, const QString&)> choose;
+    std::function<bool(Journey&, const QString&)> shows;
+    std::function<QString(const Account&)> stored;
+};
+
+/// The head coaches whom the club has under contract, and none of them on duty.
+const HeadcoachDetails& Hired(int index)
+{
+    return StaffCatalogue::Headcoaches.at(index + 1);
+}
+
+/// Opens the line-up, whose side shows the game plan.
+void OpenLineUp(Journey& user)
+{
+    user.Tap("to-Home");
+    user.Tap("to-Formation");
+}
+
+/// A choice of the game plan, made with the chooser that its control on the line-up opens, and shown there in Persian.
+Setting GamePlan(const char* uri, QString first, QString second, QString control,
+                 std::function<QString(const QString&)> persian, std::function<QString(const Account&)> stored)
+{
+    return {uri,
+            std::move(first),
+            std::move(second),
+            [control](Journey& user, const QString& choice) {
+                OpenLineUp(user);
+                user.Tap(control);
+                user.Tap(choice);
+            },
+            [control, persian](Journey& user, const QString& choice) {
+                OpenLineUp(user);
+                return user.TextOf(control).contains(persian(choice));
+            },
+            std::move(stored)};
+}
+
+const Setting Settings[] = {
+    GamePlan(
+        "RequestToUpdateFormation", "A_343", "B_442", "formation",
+        [](const QString& formation) { return FormationManager::FormationToPersian(formation); },
+        [](const Account& account) { return account.team->formationType; }),
+    GamePlan(
+        "RequestToUpdateTactic", "Pressing", "Bus", "tactic",
+        [](const QString& tactic) { return TacticManager::TacticTypeToPersian(tactic); },
+        [](const Account& account) { return account.team->tacticType; }),
+    {"RequestToSelectStaff", "0", "1",
+     [](Journey& user, const QString& index) {
+         Reach(user, "select-staff",
+               {"to-Home", "to-Club", "to-Stadium", "tab-Staff", "staff-" + Hired(index.toInt()).id});
+         user.Tap("select-staff");
+     },
+     [](Journey& user, const QString& index) {
+         OpenLineUp(user);
+         return user.TextOf("head-coach").contains(Hired(index.toInt()).name_fa);
+     },
+     [](const Account& account) {
+         const QString& onDuty = account.staff->headCoach.current;
+         return QString::number(Hired(0).id == onDuty ? 0 : Hired(1).id == onDuty ? 1 : -1);
+     }},
+    {"RequestToUpdateNickname", "بهرام", "سهراب",
+     [](Journey& user, const QString& name) {
+         user.Tap("to-Account");
+         user.Tap("rename-manager");
+         user.Type("new-name", name);
+         user.Tap("by-gems");
+     },
+     [](Journey& user, const QString& name) {
+         user.Tap("to-Account");
+         return user.TextOf("profile-name").endsWith(name);
+     },
+     [](const Account& account) { return account.profile->nickname; }},
+};
+
 class UnreliableLine : public Journey {
 protected:
     UnreliableLine()
@@ -120,6 +225,7 @@ protected:
             account.res->t_token = 300;
             account.res->gem = 5000;
             account.res->coin = 100'000;
+            account.staff->headCoach = {NoStaffId, {{{Hired(0).id, 5}, {Hired(1).id, 5}}}};
         });
     }
 
@@ -197,7 +303,8 @@ protected:
             if (Sees(close))
                 Tap(close);
         }
-        for (const char* open : {"confirm", "staff-details", "staff-market", "shop", "public-profile"}) {
+        for (const char* open : {"confirm", "staff-details", "staff-market", "shop", "public-profile", "formations",
+                                 "tactics", "new-name"}) {
             if (Sees(open))
                 PressBack();
         }
@@ -280,7 +387,7 @@ TEST_F(UnreliableLine, AReplyLostOnEveryAttemptIsDoneOnceWhenAskedAgain)
 class AfterAnotherReply : public UnreliableLine,
                           public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
-TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
+TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgainAndShowsWhatItDid)
 {
     const Change& change = ChangeOf(QString::fromStdString(std::get<0>(GetParam())));
     const char* uri = change.uri;
@@ -295,6 +402,7 @@ TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
     const QString before = Stored();
     const qsizetype asked = line.Payloads(uri).size();
     change.Ask(*this);
+    change.seeDone(*this);
     Settle();
     EXPECT_GT(line.Payloads(uri).size(), asked) << "not asked again";
     EXPECT_EQ(Stored(), before) << "done again";
@@ -303,9 +411,64 @@ TEST_P(AfterAnotherReply, AChangeWhoseEveryReplyWasLostIsDoneOnceWhenAskedAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     UnreliableLine, AfterAnotherReply,
-    testing::Combine(testing::Values("RequestToBuyResources", "RequestToBuyPackV2", "RequestToUpgradePlayersV2"),
+    testing::Combine(testing::Values("RequestToBuyResources", "RequestToBuyPackV2", "RequestToUpgradePlayersV2",
+                                     "ClaimDailyReward", "RequestToBuyStaff"),
                      testing::Values("GetOfflineLeaderboard", "GetCurrentTime", "RequestToBuyResources")),
     [](const auto& info) { return std::get<0>(info.param) + "_then_" + std::get<1>(info.param); });
+
+/// A value set while the line lost every reply, then another answered, then the first again.
+class LastChoice : public UnreliableLine, public testing::WithParamInterface<Setting> {};
+
+TEST_P(LastChoice, WinsOnTheServerAndOnTheScreenAndAfterARestart)
+{
+    const Setting& setting = GetParam();
+    FakeServer& line = Line();
+    line.LoseReplies(setting.uri, 100);
+    setting.choose(*this, setting.first);
+    See(GaveUp, 60);
+    line.LoseReplies(setting.uri, 0);
+    Settle();
+    ASSERT_EQ(setting.stored(server.Stored()), setting.first) << "stored, though every reply was lost";
+
+    for (const QString& choice : {setting.second, setting.first}) {
+        setting.choose(*this, choice);
+        Settle();
+        EXPECT_EQ(setting.stored(server.Stored()), choice);
+        EXPECT_TRUE(setting.shows(*this, choice)) << choice.toStdString();
+    }
+    QSet<QByteArray> keys;
+    for (std::size_t index = 0; index < line.requests.size(); ++index) {
+        if (line.requests[index].uri == setting.uri)
+            keys.insert(line.keys.at(static_cast<qsizetype>(index)));
+    }
+    EXPECT_EQ(keys.size(), 3) << "a key for each tap";
+
+    Restart();
+    EXPECT_TRUE(setting.shows(*this, setting.first));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreliableLine, LastChoice, testing::ValuesIn(Settings),
+                         [](const auto& info) { return std::string(info.param.uri); });
+
+TEST_F(UnreliableLine, AProfileThatShowsALikeWhoseRepliesWereLostTakesItBackAtTheNextTap)
+{
+    const auto likes = [&] {
+        std::int64_t count = 0;
+        server.Transact([&](Call& call) { count = *call.store.Value<std::int64_t>("SELECT COUNT(*) FROM likes"); });
+        return count;
+    };
+    FakeServer& line = Line();
+    const Change& like = ChangeOf("RequestToSubmitLike");
+    AskLosingEveryReply(line, like);
+    ASSERT_EQ(likes(), 1);
+
+    like.reach(*this);
+    EXPECT_EQ(TextOf("like"), "1 پسند") << "the profile, read again, shows the like";
+    Tap(like.tap);
+    WaitUntil([&] { return TextOf("like") != "1 پسند"; }, "the tap's answer");
+    EXPECT_EQ(TextOf("like"), "0 پسند");
+    EXPECT_EQ(likes(), 0) << "taken back, as the profile showed it given";
+}
 
 TEST_F(UnreliableLine, TwoPurchasesThatWereBothAnsweredAreTwo)
 {

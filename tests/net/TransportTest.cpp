@@ -6,6 +6,7 @@
 #include "net/transport/HClientV2.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QUuid>
 
 namespace {
@@ -15,7 +16,13 @@ const FakeServer::Reply ServerError{.status = 500};
 
 class Transport : public NetTest {
 protected:
-    ResponseStruct Ping() { return Frames::Await(client.SendAsync({.uri = "Ping"})); }
+    /// Sends as a request that adds or spends, which keeps its key the longest.
+    Task<ResponseStruct> Send(RequestStruct request, std::stop_token ct = {})
+    {
+        return client.SendAsync(std::move(request), RequestKind::AddsOrSpends, ct);
+    }
+
+    ResponseStruct Ping() { return Frames::Await(Send({.uri = "Ping"})); }
 };
 
 TEST_F(Transport, CompletesAndCompressesTheEnvelope)
@@ -23,7 +30,7 @@ TEST_F(Transport, CompletesAndCompressesTheEnvelope)
     qputenv("VELQUARIN_API_TOKEN", "the-token");
     qputenv("VELQUARIN_MARKET", "Zarinpal");
     Ping();
-    Frames::Await(client.SendAsync({.uri = "Ping", .deviceId = ""}));
+    Frames::Await(Send({.uri = "Ping", .deviceId = ""}));
     qunsetenv("VELQUARIN_API_TOKEN");
     qunsetenv("VELQUARIN_MARKET");
 
@@ -74,7 +81,7 @@ TEST_F(Transport, ARefusalIsShownOnceAndNotRetried)
     EXPECT_EQ(Ping().error, "<b>نه");
     EXPECT_EQ(TakeErrors(), QStringList{Markup::Escape("<b>نه")});
 
-    EXPECT_TRUE(Frames::Await(client.SendAsync({})).IsFailure());
+    EXPECT_TRUE(Frames::Await(Send({})).IsFailure());
     EXPECT_EQ(server.requests.size(), 1u);
 }
 
@@ -101,8 +108,8 @@ TEST_F(Transport, EachRequestHasOneKeyAndAnUnansweredOneKeepsItUntilItIsAnswered
     Frames::Pass(2.1);
     server.Answer("Other", "done");
     server.Answer("Ping", "pong");
-    Frames::Await(client.SendAsync({.uri = "Other"}));
-    Frames::Await(client.SendAsync({.uri = "Ping", .data = "another"}));
+    Frames::Await(Send({.uri = "Other"}));
+    Frames::Await(Send({.uri = "Ping", .data = "another"}));
     EXPECT_FALSE(asked.contains(server.keys.back())) << "another payload is another request";
     EXPECT_EQ(Ping().data, "pong");
     EXPECT_TRUE(asked.contains(server.keys.back())) << "forgotten when another request was answered";
@@ -121,15 +128,44 @@ TEST_F(Transport, EachRequestHasOneKeyAndAnUnansweredOneKeepsItUntilItIsAnswered
     TakeErrors();
 }
 
-TEST_F(Transport, AKeptReplyIsToldOfAsItReachesItsCaller)
+TEST_F(Transport, ARequestThatSetsAValueTakesANewKeyAtEachTapEvenWhenItGotNoReply)
 {
-    int replayed = 0;
-    const auto heard = HClientV3::OnReplayed.Subscribe([&] { ++replayed; });
-    server.Script("Ping", {{.body = FakeServer::Data("pong").body, .isReplayed = true}, FakeServer::Data("pong")});
+    server.Script("Ping", {ServerError, ServerError, ServerError, ServerError, ServerError, FakeServer::Data("pong")});
+    const auto set = [&] { return Frames::Await(client.SendAsync({.uri = "Ping"}, RequestKind::Sets)); };
+    EXPECT_EQ(set().error, NoConnection);
+    const QSet<QByteArray> lost(server.keys.begin(), server.keys.end());
+    EXPECT_EQ(lost.size(), 1) << "one key for the attempts of one tap";
+    Frames::Pass(2.1);
+    EXPECT_EQ(set().data, "pong");
+    EXPECT_FALSE(lost.contains(server.keys.back())) << "the next tap is a new choice";
+    TakeErrors();
+}
+
+TEST_F(Transport, AKeptReplyFindsTheAccountAsItsRequestFirstLeftIt)
+{
+    // What the game shows of the account, taken as a request is first sent and put back by the kept reply.
+    int shown = 1;
+    HClientV3::TakeAccount = [&] { return [&, taken = shown] { shown = taken; }; };
+    const auto unbind = qScopeGuard([] { HClientV3::TakeAccount = nullptr; });
+    std::vector<int> heard;
+    const auto replayed = HClientV3::OnReplayed.Subscribe([&] { heard.push_back(shown); });
+    const FakeServer::Reply kept{.body = FakeServer::Data("pong").body, .isReplayed = true};
+
+    server.Script("Ping", {ServerError});
+    EXPECT_EQ(Ping().error, NoConnection);
+    shown = 2; // Another reply has changed the account since.
+    Frames::Pass(2.1);
+    server.Script("Ping", {kept, FakeServer::Data("pong")});
     EXPECT_EQ(Ping().data, "pong");
-    EXPECT_EQ(replayed, 1);
+    EXPECT_EQ(heard, std::vector{1}) << "put back before the kept reply reaches its caller";
+    shown = 3;
     Ping();
-    EXPECT_EQ(replayed, 1) << "a reply of its own";
+    EXPECT_EQ(heard, std::vector{1}) << "a reply of its own";
+
+    server.Script("Ping", {kept});
+    EXPECT_EQ(Frames::Await(client.SendAsync({.uri = "Ping"}, RequestKind::Sets)).data, "pong");
+    EXPECT_EQ(heard, std::vector({1, 3})) << "a value that is set again has nothing to show but itself";
+    TakeErrors();
 }
 
 TEST_F(Transport, TheConfiguredRetryCountHoldsAndANegativeOneIsNone)
@@ -146,13 +182,13 @@ TEST_F(Transport, TheConfiguredRetryCountHoldsAndANegativeOneIsNone)
 TEST_F(Transport, ACountLoweredDuringAWaitEndsTheRequestWithoutAnotherAttempt)
 {
     server.Script("Ping", {ServerError});
-    auto waiting = client.SendAsync({.uri = "Ping"});
+    auto waiting = Send({.uri = "Ping"});
     Frames::Pass(0.2);
     ASSERT_EQ(server.requests.size(), 1u);
 
     server.Answer("Other", "done");
     Tune({.maxRetry = -1});
-    Frames::Await(client.SendAsync({.uri = "Other"}));
+    Frames::Await(Send({.uri = "Other"}));
     EXPECT_EQ(Frames::Await(std::move(waiting)).error, "درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.");
     EXPECT_EQ(server.Payloads("Ping").size(), 1);
 }
@@ -192,7 +228,7 @@ TEST_F(Transport, ASilentServerTimesOutUnderTheOverlay)
     server.Script("Ping", {{.isSilent = true}});
     Tune({.maxRetry = -1, .timeout = 3});
 
-    auto sending = client.SendAsync({.uri = "Ping"});
+    auto sending = Send({.uri = "Ping"});
     const double start = FrameLoop::Time();
     EXPECT_TRUE(isBusy);
     while (!sending.IsDone()) {
@@ -207,7 +243,7 @@ TEST_F(Transport, ASilentServerTimesOutUnderTheOverlay)
 TEST_F(Transport, CancellingIsToldOnTheWireAndQuietDuringABackOff)
 {
     std::stop_source onTheWire;
-    auto first = client.SendAsync({.uri = "Other"}, onTheWire.get_token());
+    auto first = Send({.uri = "Other"}, onTheWire.get_token());
     onTheWire.request_stop();
     EXPECT_EQ(Frames::Await(std::move(first)).error, "درخواست توسط کاربر لغو شد.");
     TakeErrors();
@@ -216,7 +252,7 @@ TEST_F(Transport, CancellingIsToldOnTheWireAndQuietDuringABackOff)
     bool isBusy = false;
     const auto overlay = Hooks::OnBusy.Subscribe([&](bool busy) { isBusy = busy; });
     std::stop_source waiting;
-    auto second = client.SendAsync({.uri = "Ping"}, waiting.get_token());
+    auto second = Send({.uri = "Ping"}, waiting.get_token());
     Frames::Pass(0.2);
     EXPECT_TRUE(isBusy);
     waiting.request_stop();

@@ -12,7 +12,8 @@ namespace {
 Task<> Send(AddOnPurchase purchase)
 {
     using Reply = std::tuple<ResourceCollection, std::vector<QString>, QString>;
-    const auto reply = co_await Adapters::RequestAs<Reply>(purchase.uri, purchase.payload);
+    // Each of the requests that fill a slot pays for it in tokens.
+    const auto reply = co_await Adapters::RequestAs<Reply>(RequestKind::AddsOrSpends, purchase.uri, purchase.payload);
     if (!reply)
         co_return;
 

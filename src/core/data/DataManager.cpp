@@ -4,6 +4,7 @@
 #include "core/data/DataManager_Resources.h"
 #include "core/data/DataManager_Squad.h"
 #include "core/data/SaveFile.h"
+#include "engine/json/Json.h"
 #include "engine/tasks/Wait.h"
 #include "net/requests/GetUserAccount.h"
 #include "net/requests/SubmitLogs.h"
@@ -12,12 +13,15 @@
 DataManager::DataManager()
 {
     Listen(GetUserAccount::OnResponse, &Load);
-    // A kept reply may tell of an older wallet or squad than the game has seen since.
+    // A kept reply is applied to the account that its request left, so that it shows what it did. It may tell of an
+    // older wallet or squad than the game has seen since: they are taken afresh afterwards.
+    HClientV3::TakeAccount = &TakeAccount;
     Listen(HClientV3::OnReplayed, &CatchUp);
 }
 
 DataManager::~DataManager()
 {
+    HClientV3::TakeAccount = nullptr;
     data.reset();
     serverData.reset();
     IsDataReady = false;
@@ -37,6 +41,19 @@ Task<> DataManager::Load(GetUserAccountResponseV3 response)
     co_await report;
 }
 
+std::function<void()> DataManager::TakeAccount()
+{
+    if (!IsDataReady)
+        return {};
+    // A deep copy: the cards are shared, and change in place.
+    return [account = std::weak_ptr(data), res = data->res, squad = PlainJson::Write(data->squad)] {
+        if (account.lock() != data || !IsDataReady)
+            return;
+        data->res = res;
+        data->squad = PlainJson::Read<Squad>(squad);
+    };
+}
+
 Task<> DataManager::CatchUp()
 {
     // The caller of the kept reply applies it, perhaps after more requests of its own: the account is read after that.
@@ -48,7 +65,7 @@ Task<> DataManager::CatchUp()
     if (!account || !account->res || !account->squad || !IsDataReady)
         co_return;
 
-    DataManager_Resources::Sync(*account->res);
+    DataManager_Resources::Replace(*account->res);
     data->squad = Squad::FromServer(*account->squad);
     DataManager_Squad::Call();
 }

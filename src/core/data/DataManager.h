@@ -4,6 +4,8 @@
 #include "engine/scene/SceneSingleton.h"
 #include "net/records/GetUserAccountResponseV3.h"
 
+#include <functional>
+
 /// Owns the account on the device, and tells the screens when an area of it has changed. The `DataManager_<Area>`
 /// classes change it.
 class DataManager : public SceneSingleton<DataManager> {
@@ -65,6 +67,10 @@ public:
     static void Save(bool dothejob);
 
 private:
-    /// Takes the wallet and the squad as the server holds them now, once the requests on their way have ended.
+    /// The wallet and the squad as the game shows them now, and a way to put them back without a word to the screens.
+    static std::function<void()> TakeAccount();
+
+    /// Takes the wallet and the squad as the server holds them now, once the requests on their way have ended. What
+    /// the wallet gained was shown as it was answered, so it is not shown again.
     static Task<> CatchUp();
 };

@@ -7,6 +7,8 @@
 #include "engine/json/Json.h"
 #include "net/requests/ClaimDailyReward.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum ResourceType;
@@ -75,6 +77,16 @@ void DataManager_Resources::Sync(const ResourceCollection& res, bool hasDelay)
         SyncBalance(type, res[type]);
     if (auto* animator = ResourceCollectAnimator::Find())
         animator->resourcesToAdd.reset();
+}
+
+void DataManager_Resources::Replace(const ResourceCollection& res)
+{
+    Resources& wallet = DataManager::data->res;
+    if (std::ranges::all_of(SyncOrder, [&](ResourceType type) { return wallet[type] == res[type]; }))
+        return;
+    for (const ResourceType type : SyncOrder)
+        wallet[type] = res[type];
+    DataManager::OnReciveResource.Raise(wallet);
 }
 
 Task<bool> DataManager_Resources::ClaimDailyReward()

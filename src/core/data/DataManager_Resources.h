@@ -33,6 +33,9 @@ public:
     /// parked in ResourceCollectAnimator instead.
     static void Sync(const ResourceCollection& res, bool hasDelay = false);
 
+    /// Takes over the server's wallet with no sound and no gain: for balances whose changes have been shown already.
+    static void Replace(const ResourceCollection& res);
+
     static Task<bool> ClaimDailyReward();
 
     /// A match's reward, as the text that the end-of-match upload carries.

@@ -85,6 +85,7 @@ TapArea {
     Chip {
         id: gain
 
+        objectName: "gain-" + counter.type
         anchors.horizontalCenter: parent.horizontalCenter
         visible: popUp.running
         text: counter.shown.animAmountTxt

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/tasks/Task.h"
 #include "net/records/ClubRecords.h"
+#include "net/transport/RequestKind.h"
 
 /// What a pack purchase answers.
 struct SquadReply {
@@ -17,13 +18,13 @@ struct SquadReply {
 namespace Adapters {
 
 /// True for exactly the expected answer.
-Task<bool> Request(QString uri, QString data, QString expected = "done");
+Task<bool> Request(RequestKind kind, QString uri, QString data, QString expected = "done");
 
 /// The reply's text, which is never empty.
-Task<std::optional<QString>> RequestJson(QString uri, QString data);
+Task<std::optional<QString>> RequestJson(RequestKind kind, QString uri, QString data);
 
-Task<std::optional<ResourceCollection>> RequestRes(QString uri, QString data);
-Task<std::optional<SquadReply>> RequestSquad(QString uri, QString data);
+Task<std::optional<ResourceCollection>> RequestRes(RequestKind kind, QString uri, QString data);
+Task<std::optional<SquadReply>> RequestSquad(RequestKind kind, QString uri, QString data);
 
 /// The toast for a reply that lacks the expected data (code 1).
 void ShowNoDataError();
@@ -32,9 +33,9 @@ void ShowNoDataError();
 void ShowBadDataError();
 
 template <class T>
-Task<std::optional<T>> RequestAs(QString uri, QString data)
+Task<std::optional<T>> RequestAs(RequestKind kind, QString uri, QString data)
 {
-    const auto text = co_await RequestJson(uri, data);
+    const auto text = co_await RequestJson(kind, uri, data);
     if (!text)
         co_return std::nullopt;
     auto value = Json::TryRead<T>(*text);

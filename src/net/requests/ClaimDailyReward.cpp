@@ -4,7 +4,7 @@
 
 Task<std::optional<ResourceCollection>> ClaimDailyReward::Request()
 {
-    const auto text = co_await Adapters::RequestJson("ClaimDailyReward", {});
+    const auto text = co_await Adapters::RequestJson(RequestKind::AddsOrSpends, "ClaimDailyReward", {});
     if (!text)
         co_return std::nullopt;
     const auto wallet = PlainJson::TryRead<ResourceCollection>(*text);

@@ -20,7 +20,7 @@ Task<bool> SyncClock()
 Task<> GetGameConfig::TryToGetGameConfig()
 {
     OnRequest.Raise();
-    const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = "GetGameConfigV2"});
+    const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = "GetGameConfigV2"}, RequestKind::Reads);
 
     Task<> report;
     try {

@@ -9,7 +9,8 @@
 
 Task<std::optional<GetUserAccountResponseV3>> GetUserAccount::Fetch()
 {
-    const ResponseStruct response = co_await HClientV3::Ins().SendAsync({.uri = "GetUserAccountV3"});
+    const ResponseStruct response =
+        co_await HClientV3::Ins().SendAsync({.uri = "GetUserAccountV3"}, RequestKind::Reads);
     if (response.IsFailure())
         co_return std::nullopt;
 

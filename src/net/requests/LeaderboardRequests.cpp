@@ -13,7 +13,7 @@ QString Query(LeagueType leagueType, LeaderPeriodType periodType)
 Task<std::optional<LeaderboardData>> RequestBoard(QString uri, QString data)
 {
     using Reply = std::pair<std::optional<std::vector<LeaderboardResponse>>, std::optional<LeaderboardResponse>>;
-    const auto reply = co_await Adapters::RequestAs<Reply>(uri, data);
+    const auto reply = co_await Adapters::RequestAs<Reply>(RequestKind::Reads, uri, data);
     if (!reply)
         co_return std::nullopt;
     if (!reply->first) {
@@ -33,7 +33,8 @@ Task<std::optional<LeaderboardData>> GetOfflineLeaderboard::Request(LeagueType l
 Task<std::optional<std::vector<LeaderboardResponse>>> RequestToGetTop10History::Request(LeagueType leagueType,
                                                                                         LeaderPeriodType periodType)
 {
-    return Adapters::RequestAs<std::vector<LeaderboardResponse>>(Uri, Query(leagueType, periodType));
+    return Adapters::RequestAs<std::vector<LeaderboardResponse>>(RequestKind::Reads, Uri,
+                                                                 Query(leagueType, periodType));
 }
 
 Task<std::optional<LeaderboardData>> RequestToGetTournamentLeaderboard::Request(const QString& tournamentId)

@@ -37,7 +37,7 @@ Task<> RegisterTeam::TryToRegisterTeam()
 
     _onRegister = true;
     // Unlike every other request, this one is answered with a capital letter.
-    _onRegister = co_await Adapters::Request("RegisterTeamV2", payload, "Done");
+    _onRegister = co_await Adapters::Request(RequestKind::AddsOrSpends, "RegisterTeamV2", payload, "Done");
     if (!_onRegister)
         co_return;
 

@@ -5,7 +5,7 @@
 
 Task<std::optional<ResourceCollection>> SubmitInviteCode::Request(QString code)
 {
-    const auto text = co_await Adapters::RequestJson("SubmitInviteCode", code);
+    const auto text = co_await Adapters::RequestJson(RequestKind::AddsOrSpends, "SubmitInviteCode", code);
     if (!text)
         co_return std::nullopt;
 

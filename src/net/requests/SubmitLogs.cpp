@@ -23,7 +23,8 @@ Task<> Send(QString message, QStringList details)
     lines << "App Version: " + Platform::AppVersion();
     lines << "Device Name: " + Platform::DeviceName();
     lines << "Device Model: " + Platform::DeviceModel();
-    co_await HClientV3::Ins().SendAsync({.uri = "SubmitLogs", .data = lines.join('\n') + '\n'});
+    co_await HClientV3::Ins().SendAsync({.uri = "SubmitLogs", .data = lines.join('\n') + '\n'},
+                                        RequestKind::AddsOrSpends);
 }
 
 } // namespace
@@ -49,6 +50,7 @@ Task<> SubmitLogs::Request(const QString& message)
 
 Task<bool> SubmitLogs::Comment(QString text)
 {
-    const ResponseStruct reply = co_await HClientV3::Ins().SendAsync({.uri = "SubmitLogs", .data = "Comment: " + text});
+    const ResponseStruct reply = co_await HClientV3::Ins().SendAsync({.uri = "SubmitLogs", .data = "Comment: " + text},
+                                                                     RequestKind::AddsOrSpends);
     co_return !reply.IsFailure();
 }

@@ -15,7 +15,7 @@ QString Payload(const UserGameplayData& area)
 
 Task<bool> UpdateDataBase::Request(QString uri, QString data)
 {
-    co_return DataManager::data->isInitialized&& co_await Adapters::Request(uri, data);
+    co_return DataManager::data->isInitialized&& co_await Adapters::Request(RequestKind::Sets, uri, data);
 }
 
 Task<> UpdateGameplayData::RequestAsync()

@@ -42,7 +42,7 @@ ResponseStruct GiveUp(const QString& message)
 
 HClientV3::HClientV3() : _logger(Platform::Setting("network_log") != "off", "[HClientV3]") {}
 
-Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token ct)
+Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, RequestKind kind, std::stop_token ct)
 {
     if (request.uri.isEmpty())
         co_return ErrorResponse("درخواست نامعتبر است - کد 0");
@@ -52,11 +52,14 @@ Task<ResponseStruct> HClientV3::SendAsync(RequestStruct request, std::stop_token
     const auto sent = qScopeGuard([this] { --_sending; });
 
     // Made once for the request, and the same on every attempt.
-    const QString key = KeyFor(request);
-    const Exchange outcome = co_await Attempt(request, key, ct);
-    Remember(request, key, outcome.response);
-    if (outcome.isReplayed)
+    const Unanswered asked = KeyFor(request, kind);
+    const Exchange outcome = co_await Attempt(request, asked.key, ct);
+    Remember(request, kind, asked, outcome.response);
+    if (outcome.isReplayed) {
+        if (asked.putBack)
+            asked.putBack();
         OnReplayed.Raise();
+    }
     co_return outcome.response;
 }
 
@@ -94,21 +97,28 @@ Task<HClientV3::Exchange> HClientV3::Attempt(RequestStruct request, QString key,
     co_return {GiveUp("درخواست ذخیره شد و در زمان مناسب ارسال خواهد شد.")};
 }
 
-QString HClientV3::KeyFor(const RequestStruct& request)
+HClientV3::Unanswered HClientV3::KeyFor(const RequestStruct& request, RequestKind kind)
 {
     const double now = FrameLoop::RealTime();
     _unanswered.removeIf([now](const auto& entry) { return now - entry.value().since >= KeyLifeSeconds; });
+    if (kind != RequestKind::AddsOrSpends)
+        return {QUuid::createUuid().toString(QUuid::WithoutBraces), now, {}};
     const auto found = _unanswered.constFind(RequestDigest(request));
-    return found != _unanswered.cend() ? found->key : QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (found != _unanswered.cend())
+        return *found;
+    return {QUuid::createUuid().toString(QUuid::WithoutBraces), now, TakeAccount ? TakeAccount() : PutBack()};
 }
 
-void HClientV3::Remember(const RequestStruct& request, const QString& key, const ResponseStruct& outcome)
+void HClientV3::Remember(const RequestStruct& request, RequestKind kind, const Unanswered& sent,
+                         const ResponseStruct& outcome)
 {
+    if (kind != RequestKind::AddsOrSpends)
+        return;
     const QByteArray digest = RequestDigest(request);
     if (outcome.code != MadeUpCode)
         _unanswered.remove(digest);
     else if (!_unanswered.contains(digest))
-        _unanswered.insert(digest, {key, FrameLoop::RealTime()});
+        _unanswered.insert(digest, {sent.key, FrameLoop::RealTime(), sent.putBack});
 }
 
 void HClientV3::ApplyConfiguration()

@@ -3,6 +3,7 @@
 #include "core/util/Utilities.h"
 #include "engine/platform/Preferences.h"
 #include "net/requests/Requests.h"
+#include "net/transport/HClientV3.h"
 #include "shell/notices/LocalNotificationManager.h"
 
 namespace {
@@ -10,12 +11,21 @@ namespace {
 constexpr auto ResetTimeKey = "LikeResetTime";
 constexpr TimeSpan Pause = TimeSpan::Seconds(2);
 
+RequestStruct LikeOf(const QString& id)
+{
+    return {.uri = RequestToSubmitLike::Uri(), .data = Json::Write(id)};
+}
+
 } // namespace
 
 void LikeManager::Initialize(const QString& id, std::int64_t totalLikes, bool isLiked)
 {
     _id = id;
     view = {totalLikes, isLiked};
+    // The profile tells whether a like that got no reply was given, and so the next tap gives or takes back from
+    // what it shows, not from what showed before that like.
+    if (auto* transport = HClientV3::Find())
+        transport->Forget(LikeOf(id));
 }
 
 Task<> LikeManager::Like()
@@ -27,7 +37,7 @@ Task<> LikeManager::Like()
     }
 
     const QString id = _id;
-    const auto reply = co_await RequestToSubmitLike::RequestJson(Json::Write(id));
+    const auto reply = co_await RequestToSubmitLike::RequestJson(LikeOf(id).data);
     // A reply that is no count changes nothing, and is not worth a message.
     const auto change = reply ? Json::TryRead<int>(*reply) : std::nullopt;
     if (!change)
