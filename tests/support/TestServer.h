@@ -56,8 +56,8 @@ public:
 
     Account Stored();
 
-    /// Fills the squad with the strongest cards there are, a starting eleven and a full bench, whose power opens every
-    /// league.
+    /// Fills the squad with the strongest cards there are, a starting eleven each in a slot of his own position and a
+    /// full bench, whose power opens every league.
     static void GiveStrongestSquad(Account& account);
     void Edit(const std::function<void(Account&)>& change);
     void Transact(const std::function<void(Call&)>& work);

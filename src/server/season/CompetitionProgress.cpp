@@ -1,6 +1,7 @@
 #include "server/season/CompetitionProgress.h"
 
 #include "engine/base/Lists.h"
+#include "match/headless/MatchSimulatorEngine.h"
 #include "season/career/CompetitionListProvider.h"
 #include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/KnockoutCompetition.h"
@@ -30,6 +31,13 @@ bool HasSameScore(const CompactMatchData& kept, const CompactMatchData& sent)
 bool IsUsers(const CompactMatchData& fixture, const QString& userId)
 {
     return fixture.HomeId == userId || fixture.AwayId == userId;
+}
+
+/// As the headless engine plays it: a fixture of a cup, or of a tournament's bracket, is never left level.
+bool NeedsWinner(const Competition& competition, const CompactMatchData& fixture)
+{
+    return competition.Type == CompetitionType::Knockout ||
+           (competition.Type == CompetitionType::Tournament && fixture.Stage == TournamentCompetition::BracketStage);
 }
 
 /// The format of the competition, and how far its bracket has gone.
@@ -154,11 +162,13 @@ std::shared_ptr<Competition> MadeLike(const Competition& sent)
 
 } // namespace
 
-Fixtures CompetitionProgress::PlayInto(Competition& kept, const Competition& sent, const QString& userId)
+CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, const Competition& sent,
+                                                         const QString& userId)
 {
     RequireSameField(kept, sent);
     const bool wasFinished = kept.IsFinished;
-    Fixtures ended;
+    const std::size_t keptCount = kept.Matches.size();
+    Ended ended;
     std::size_t next = 0;
     do {
         for (; next < kept.Matches.size(); ++next) {
@@ -166,12 +176,18 @@ Fixtures CompetitionProgress::PlayInto(Competition& kept, const Competition& sen
             CompactMatchData& own = *kept.Matches[next];
             const std::shared_ptr<CompactMatchData>& theirs = sent.Matches[next];
             Require(IsSameFixture(own, *theirs));
+            // The server dates the rounds that it makes by its own rules, which do not know the game's league.
+            Require(next >= keptCount || own.BeginTimeStamp == theirs->BeginTimeStamp);
             if (own.IsEnded) {
                 Require(HasSameScore(own, *theirs));
             } else if (theirs->IsEnded) {
                 own = *theirs;
-                if (IsUsers(own, userId))
-                    ended.push_back(theirs);
+                if (IsUsers(own, userId)) {
+                    ended.user.push_back(theirs);
+                } else {
+                    Require(MatchSimulatorEngine::CanEndWith({own.HomeGoal, own.AwayGoal}, NeedsWinner(kept, own)));
+                    ended.computerKickOffs.push_back(DateTime{own.BeginTimeStamp});
+                }
             }
         }
         // The game makes the next round as soon as one has ended, or else when it next loads the season.
