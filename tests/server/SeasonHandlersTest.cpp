@@ -20,11 +20,11 @@
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/season/MatchSettlement.h"
 #include "support/SampleCompetitions.h"
+#include "support/ServerContent.h"
 #include "support/TestServer.h"
 
-#include "engine/base/Files.h"
+#include "server/content/Period.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -403,21 +403,10 @@ TEST_F(SeasonHandlers, ASeasonIsALeagueThatTheClubMayJoinWithWhatComesWithIt)
 TEST_F(SeasonHandlers, APowerIsThatOfTheStoredLineUpWithEachStarterAtThePlaceOfHisSlot)
 {
     NewClub("a new club");
-    const auto reverseTheEleven = [](Account& account) {
-        for (PlayerStruct& card : account.squad->players) {
-            if (card.formationPosition < Player::StarterCount)
-                card.formationPosition = Player::StarterCount - 1 - card.formationPosition;
-        }
-    };
     constexpr LeagueType League = LeagueType::Iran_PermierLeague;
     const int needed = TeamDataHolder::LoadLeagueData(League).powerRequeired;
     server.Edit([&](Account& account) {
-        TestServer::GiveStrongestSquad(account);
-        reverseTheEleven(account);
-        // Only so much of the bench that the cards' own overalls just reach the league's power.
-        std::vector<PlayerStruct>& cards = account.squad->players;
-        while (Squad::FromServer(*account.squad).SquadOverall() - Player::FromServer(cards.back())->Overall() >= needed)
-            cards.pop_back();
+        TestServer::GiveMisplacedSquad(account, needed);
         account.careerStats->stats.Entries = {{.CompetitionId = "Iran_Azadegan", .Titles = 1}};
     });
     const Account misplaced = server.Stored();
@@ -429,7 +418,7 @@ TEST_F(SeasonHandlers, APowerIsThatOfTheStoredLineUpWithEachStarterAtThePlaceOfH
     const Competitions season = NewSeason(server.device, League);
     EXPECT_EQ(server.Send(Upload, SeasonUpload(season)).error,
               "قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
-    server.Edit(reverseTheEleven);
+    server.Edit(TestServer::ReverseTheEleven);
     EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(season)));
 }
 
@@ -766,40 +755,6 @@ TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)
     EXPECT_FALSE(server.Send(Upload, sound).IsFailure());
 }
 
-/// The part of the built content that the server reads, copied where a test may change it.
-class ServerContent {
-public:
-    ServerContent()
-    {
-        for (const QString& part : {"config", "server"})
-            CopyFolder(Platform::ContentFolder() + '/' + part, Folder() + '/' + part);
-        for (const QString& file : {"keys.json", "markets.json"})
-            QFile::copy(Platform::ContentFolder() + '/' + file, Folder() + '/' + file);
-    }
-
-    QString Folder() const { return _folder.path(); }
-
-    void Replace(const QString& file, const QRegularExpression& pattern, const QString& by)
-    {
-        const QString path = Folder() + '/' + file;
-        Files::Write(path, QString::fromUtf8(Files::Read(path)).replace(pattern, by).toUtf8());
-    }
-
-private:
-    static void CopyFolder(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (entry.isDir())
-                CopyFolder(entry.filePath(), to + '/' + entry.fileName());
-            else
-                QFile::copy(entry.filePath(), to + '/' + entry.fileName());
-        }
-    }
-
-    QTemporaryDir _folder;
-};
-
 TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
 {
     ServerContent content;
@@ -822,6 +777,46 @@ TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
     ASSERT_EQ(edited.powerRequeired, 0);
     ASSERT_FALSE(FindBy(edited.team, &TeamData::name_en, leaving));
     EXPECT_FALSE(server.Refuses(Upload, saudiSeason()));
+}
+
+TEST(SeasonContent, ASeasonMadeJustAfterMidnightIsJudgedByTheConfigurationThatTheGameHeld)
+{
+    ServerContent content;
+    TestServer server(content.Folder());
+    server.Register();
+    const auto withoutWorldCup = [&] {
+        Competitions season = NewSeason(server.device);
+        season.pop_back();
+        return SeasonUpload(season);
+    };
+    const auto untilAfterMidnight = [&] {
+        const DateTime now = server.Now();
+        server.AdvanceClock(Period::Around(now, PeriodKind::Day).end + TimeSpan::Minutes(1) - now);
+    };
+    // The game fetches the day's configuration, with the World Cup, which goes from the next day's.
+    server.Config();
+    content.Replace("config/gameValues/GameValues.json", QRegularExpression(R"("activeOfflineLeague": *true)"),
+                    R"("activeOfflineLeague": false)");
+    untilAfterMidnight();
+
+    // Its season still has it, as has every game that started the day before and still runs.
+    const QString player = server.device;
+    server.device = "a phone that started today";
+    server.Register();
+    ASSERT_FALSE(server.Config().gameValues.Entry<GameValuesParser>("GameValues").activeOfflineLeague);
+    const ResponseStruct refused = server.Send(Upload, SeasonUpload(NewSeason(server.device)));
+    EXPECT_EQ(
+        refused.error,
+        "رقابت‌های این فصل با آنچه برای این لیگ برگزار می‌شود یکی نیست.");
+    EXPECT_FALSE(server.Refuses(Upload, withoutWorldCup()));
+    server.device = player;
+    EXPECT_TRUE(server.Refuses(Upload, withoutWorldCup()));
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
+
+    // Not a day longer.
+    server.Transact([](Call& call) { call.Document<ServerCompetitionsResponse>().competitions.clear(); });
+    untilAfterMidnight();
+    EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "club/gameplan/FormationHelper.h"
+#include "core/model/Squad.h"
 #include "core/players/InitialePlayer.h"
 #include "core/players/PlayersHolder.h"
 #include "engine/base/Lists.h"
@@ -50,6 +51,23 @@ void TestServer::GiveStrongestSquad(Account& account)
             cards.push_back({.uid = cards.back().uid + 1, .formationPosition = index});
         cards[index].formationPosition = index;
         cards[index].id = chosen.at(index)->id;
+    }
+}
+
+void TestServer::GiveMisplacedSquad(Account& account, int overall)
+{
+    GiveStrongestSquad(account);
+    ReverseTheEleven(account);
+    std::vector<PlayerStruct>& cards = account.squad->players;
+    while (Squad::FromServer(*account.squad).SquadOverall() - Player::FromServer(cards.back())->Overall() >= overall)
+        cards.pop_back();
+}
+
+void TestServer::ReverseTheEleven(Account& account)
+{
+    for (PlayerStruct& card : account.squad->players) {
+        if (card.formationPosition < Player::StarterCount)
+            card.formationPosition = Player::StarterCount - 1 - card.formationPosition;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Wallet.h"
+#include "server/content/HeldConfiguration.h"
 #include "server/handlers/StadiumHandlers.h"
 #include "server/season/CompetitionProgress.h"
 #include "server/season/MatchSettlement.h"
@@ -86,8 +87,10 @@ bool HasEnded(const Competition& competition)
     return std::ranges::any_of(competition.Matches, [](const auto& fixture) { return fixture->IsEnded; });
 }
 
+/// By the configuration that the game made it with, which may be the one of the day before.
 void StartSeason(Call& call, const OrderedMap<QString>& images)
 {
+    const HeldConfiguration::Scope held(call, HeldConfiguration::Of(call));
     const QString& userId = call.Caller().deviceId;
     Competitions season;
     for (const auto& [id, image] : images) {

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr char OtherForm[] =
+    "تیم‌ها یا برنامه بازی‌های این رقابت با تنظیمات بازی یکی نیست.";
+
 /// The kick-off is left out: the game spreads the later rounds over the weeks of its league, which it knows and the
 /// server's rules do not.
 bool IsSameFixture(const CompactMatchData& kept, const CompactMatchData& sent)
@@ -207,9 +210,12 @@ std::shared_ptr<Competition> CompetitionProgress::NewForm(const Competition& sen
         RequireClubs(sent, userId);
         std::shared_ptr<Competition> form = MadeLike(sent);
         form->Id = sent.Id;
+        // Later match days are spread over the weeks of the game's league, which the server's rules do not know.
+        for (std::size_t index = 0; index < std::min(form->Matches.size(), sent.Matches.size()); ++index)
+            form->Matches[index]->BeginTimeStamp = sent.Matches[index]->BeginTimeStamp;
         return form;
     } catch (const Error&) {
         // The configuration lacks the competition, or the teams cannot make it.
-        throw Refusal(InvalidRequest);
+        throw Refusal(OtherForm);
     }
 }

@@ -8,11 +8,15 @@
 
 namespace {
 
+constexpr char OneLeague[] = "هر فصل یک لیگ دارد.";
+constexpr char OtherCompetitions[] =
+    "رقابت‌های این فصل با آنچه برای این لیگ برگزار می‌شود یکی نیست.";
+
 const LeagueCompetition& LeagueOf(const Competitions& season)
 {
     const auto leagues =
         Filter(season, [](const auto& competition) { return competition->Type == CompetitionType::League; });
-    Require(leagues.size() == 1);
+    Require(leagues.size() == 1, OneLeague);
     return static_cast<const LeagueCompetition&>(*leagues.front());
 }
 
@@ -52,6 +56,7 @@ void SeasonStart::Accept(Account& account, const Competitions& stored, const Com
     Require(SeasonPlan::IsStrongEnough(league, power), "قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
     Require(SeasonPlan::HasTitles(league, career),
             "شما پیش‌نیاز لازم برای شرکت در این مسابقه را ندارید.");
-    Require(Kinds(season) == Kinds(SeasonPlan::Competitions(league, career.UnlockedTournaments, withWorldCup)));
+    Require(Kinds(season) == Kinds(SeasonPlan::Competitions(league, career.UnlockedTournaments, withWorldCup)),
+            OtherCompetitions);
     career.UnlockedTournaments = SeasonPlan::Unspent(career.UnlockedTournaments);
 }
