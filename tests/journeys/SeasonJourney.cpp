@@ -1,4 +1,5 @@
 #include "club/stadium/FanbaseManager.h"
+#include "club/stadium/FanbaseRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
@@ -6,6 +7,7 @@
 #include "economy/energy/EnergyManager.h"
 #include "net/GetCurrentTime.h"
 #include "season/aftermatch/MatchSquadExpManager.h"
+#include "season/career/CareerStatsManager.h"
 #include "season/flow/SeasonManager.h"
 #include "season/reference/SeasonCatalogues.h"
 #include "season/reference/TeamDataHolder.h"
@@ -305,6 +307,26 @@ TEST_F(SeasonJourney, EnergyKeepsComingAllEveningAndOnlyFruitlessRequestsAreLimi
     EXPECT_EQ(slow.Payloads("RequestToRefillEnergy").size(), 1);
     Wait(60);
     EXPECT_EQ(slow.Payloads("RequestToRefillEnergy").size(), EnergyManager::MostRequests);
+}
+
+TEST_F(SeasonJourney, AnOlderClubsFirstHomeMatchPaysTheFansThatTheGameCountsFromItsConvertedCareer)
+{
+    LaunchWithClub([](Account& account) {
+        GameplayStruct& older = account.gameplayData->gameplay;
+        older.totalMatch = older.matchWon = 100;
+        older.totalTrophy.Add("offlineLeague", {.Iran_Azadegan = 2});
+    });
+    ASSERT_FALSE(CareerStatsManager::Stats().Entries.empty());
+    SeasonSteps::JoinLeague(*this);
+    while (!NextMatch()->IsPlayerHome())
+        SeasonSteps::PlayNextMatch(*this, 1, 0);
+
+    const int coins = DataManager::data->res.coin;
+    const int income = FanbaseManager::Ins().HomeIncome().Coin();
+    ASSERT_NE(income, StadiumRules::HomeIncome(DataManager::data->facility.stadium, FanbaseRules::MinFanbase).Coin());
+    SeasonSteps::PlayNextMatch(*this, 1, 0);
+    const auto win = SeasonRewards::ForMatch(CompetitionType::League, "Iran_Azadegan", MatchOutcome::Win);
+    EXPECT_EQ(DataManager::data->res.coin, coins + win.coin + income);
 }
 
 TEST_F(SeasonJourney, ALineUpOutOfPlaceOpensNoLeagueThatItsCardsAloneWould)
