@@ -179,7 +179,8 @@ CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, cons
             CompactMatchData& own = *kept.Matches[next];
             const std::shared_ptr<CompactMatchData>& theirs = sent.Matches[next];
             Require(IsSameFixture(own, *theirs));
-            // The server dates the rounds that it makes by its own rules, which do not know the game's league.
+            // A kept fixture keeps the kick-off by which its day comes. The rounds that the server makes here it dates
+            // by its own rules, which do not know the game's league.
             Require(next >= keptCount || own.BeginTimeStamp == theirs->BeginTimeStamp);
             if (own.IsEnded) {
                 Require(HasSameScore(own, *theirs));
