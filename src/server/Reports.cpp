@@ -40,13 +40,9 @@ void Reports::StoreGameplay(Call& call, GameplayStruct reported)
     for (const Trophies* trophies :
          {&reported.totalTrophy, &reported.bestScorer, &reported.bestAssist, &reported.totalPoint})
         RequireModes(*trophies);
-    GameplayStruct& stored = call.Caller().gameplayData->gameplay;
-    reported.offlineLeaderboard = stored.offlineLeaderboard;
-    // The titles and awards of older accounts become career lines, which open leagues: the game only sends them back.
-    reported.totalTrophy = stored.totalTrophy;
-    reported.bestScorer = stored.bestScorer;
-    reported.bestAssist = stored.bestAssist;
-    stored = std::move(reported);
+    // Only the points are the game's: the badges are the server's, and an older account's totals and titles become
+    // its career lines, which open leagues and bring fans.
+    call.Caller().gameplayData->gameplay.totalPoint = std::move(reported.totalPoint);
 }
 
 void Reports::StoreTaskProgress(Call& call, const DailyTask& reported)

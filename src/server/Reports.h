@@ -9,8 +9,8 @@ namespace Reports {
 /// The squad's overall, and the starters' mean.
 void StoreOveralls(Call& call, std::pair<int, int> overalls);
 
-/// Takes the account-wide totals. The leaderboard badges stay those that the server has awarded, and the older titles
-/// and awards those that it holds.
+/// Takes the points of the older record. The rest of it stays as the server holds it: the leaderboard badges that it
+/// has awarded, and the older totals, titles and awards.
 void StoreGameplay(Call& call, GameplayStruct reported);
 
 /// Takes the progress of the active tasks that have not been claimed today. The claim dates stay the server's own.

@@ -16,7 +16,7 @@ namespace {
 constexpr qsizetype MaxRequestBytes = 4 << 20;
 constexpr qsizetype MaxDeviceIdLength = 128;
 constexpr std::int16_t AnsweredCode = 200;
-constexpr std::int16_t RefusedCode = 400;
+constexpr std::int16_t RefusedCode = ResponseStruct::RefusedCode;
 constexpr std::int16_t FailedCode = 500;
 
 /// Takes the same time wherever the two differ.

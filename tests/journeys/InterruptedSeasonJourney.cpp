@@ -4,6 +4,7 @@
 #include "season/LeagueEvents.h"
 #include "season/flow/SeasonManager.h"
 #include "season/reference/TeamDataHolder.h"
+#include "season/store/CompetitionSerializer.h"
 #include "season/store/DataManager_League.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Restriction.h"
@@ -157,7 +158,13 @@ TEST_F(InterruptedSeason, BackingOutOfTheCountriesKeepsTheOldSeasonAndTheUnlocks
 
 TEST_F(InterruptedSeason, TwoFixturesOnOneDayTakeOnePressOfPlayEach)
 {
+    // In both copies of the season, as if it had been made so.
     UserMatches()[1].MatchData->BeginTimeStamp = UserMatches()[0].MatchData->BeginTimeStamp;
+    server.Transact([](Call& call) {
+        for (const auto& competition : DataManager_League::ActiveCompetitions())
+            call.Document<ServerCompetitionsResponse>().competitions[competition->Id] =
+                CompetitionSerializer::Pack(*competition);
+    });
     SeasonManager::Ins().RebuildCalendar();
 
     Tap("to-Compotiton");

@@ -1,18 +1,27 @@
 #include "club/stadium/FanbaseManager.h"
+#include "club/stadium/FanbaseRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
 #include "economy/energy/EnergyManager.h"
+#include "net/GetCurrentTime.h"
 #include "season/aftermatch/MatchSquadExpManager.h"
+#include "season/career/CareerStatsManager.h"
 #include "season/flow/SeasonManager.h"
+#include "season/reference/SeasonCatalogues.h"
+#include "season/reference/TeamDataHolder.h"
 #include "season/stats/LeagueStandingsPanel.h"
 #include "season/stats/ScorersPanels.h"
 #include "season/store/DataManager_League.h"
+#include "season/store/ServerCompetitionsResponse.h"
+#include "server/content/Period.h"
+#include "shell/startup/ConfigManager.h"
 #include "support/FakeServer.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 #include "support/SeasonSteps.h"
+#include "support/ServerContent.h"
 
 #include <QQuickItem>
 
@@ -298,6 +307,102 @@ TEST_F(SeasonJourney, EnergyKeepsComingAllEveningAndOnlyFruitlessRequestsAreLimi
     EXPECT_EQ(slow.Payloads("RequestToRefillEnergy").size(), 1);
     Wait(60);
     EXPECT_EQ(slow.Payloads("RequestToRefillEnergy").size(), EnergyManager::MostRequests);
+}
+
+TEST_F(SeasonJourney, AnOlderClubsFirstHomeMatchPaysTheFansThatTheGameCountsFromItsConvertedCareer)
+{
+    LaunchWithClub([](Account& account) {
+        GameplayStruct& older = account.gameplayData->gameplay;
+        older.totalMatch = older.matchWon = 100;
+        older.totalTrophy.Add("offlineLeague", {.Iran_Azadegan = 2});
+    });
+    ASSERT_FALSE(CareerStatsManager::Stats().Entries.empty());
+    SeasonSteps::JoinLeague(*this);
+    while (!NextMatch()->IsPlayerHome())
+        SeasonSteps::PlayNextMatch(*this, 1, 0);
+
+    const int coins = DataManager::data->res.coin;
+    const int income = FanbaseManager::Ins().HomeIncome().Coin();
+    ASSERT_NE(income, StadiumRules::HomeIncome(DataManager::data->facility.stadium, FanbaseRules::MinFanbase).Coin());
+    SeasonSteps::PlayNextMatch(*this, 1, 0);
+    const auto win = SeasonRewards::ForMatch(CompetitionType::League, "Iran_Azadegan", MatchOutcome::Win);
+    EXPECT_EQ(DataManager::data->res.coin, coins + win.coin + income);
+}
+
+TEST_F(SeasonJourney, ALineUpOutOfPlaceOpensNoLeagueThatItsCardsAloneWould)
+{
+    const int needed = TeamDataHolder::LoadLeagueData(LeagueType::Iran_PermierLeague).powerRequeired;
+    LaunchWithClub([&](Account& account) {
+        TestServer::GiveMisplacedSquad(account, needed);
+        account.careerStats->stats.Entries = {{.CompetitionId = "Iran_Azadegan", .Titles = 1}};
+    });
+    Tap("to-Compotiton");
+    Tap("league-Iran_PermierLeague");
+    See("قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
+    Screenshot("league-refused-for-the-line-up");
+    EXPECT_FALSE(Sees("join"));
+}
+
+/// Both servers of the journey read a copy of the content, which the test changes while they run.
+struct OwnContent {
+    OwnContent() { qputenv(TestServer::ContentVariable, content.Folder().toUtf8()); }
+    ~OwnContent() { qunsetenv(TestServer::ContentVariable); }
+
+    ServerContent content;
+};
+
+struct SeasonAcrossMidnight : OwnContent, Journey {
+    void SwitchWorldCup(bool isOn)
+    {
+        content.Replace("config/gameValues/GameValues.json", QRegularExpression(R"("activeOfflineLeague": *\w+)"),
+                        QString(R"("activeOfflineLeague": %1)").arg(isOn ? "true" : "false"));
+    }
+
+    /// To a minute past the next midnight in Iran, or the one after it, in one sleep.
+    void SleepPastMidnight(int midnights = 1)
+    {
+        const DateTime now = GetCurrentTime::CurrentTime();
+        DateTime midnight = now;
+        for (int passed = 0; passed < midnights; ++passed)
+            midnight = Period::Around(midnight, PeriodKind::Day).end;
+        Sleep(midnight + TimeSpan::Minutes(1) - now);
+        // The test's own server, which keeps pace with the game, shares its catalogues and has just read those of the
+        // new day into them. The game holds those of the configuration that it fetched.
+        GameValues::Initialize(ConfigManager::file);
+        InitializeSeasonCatalogues(ConfigManager::file);
+    }
+};
+
+TEST_F(SeasonAcrossMidnight, ASeasonIsJudgedByTheConfigurationThatTheGameHeldTheDayBeforeAndNoEarlier)
+{
+    LaunchWithClub();
+
+    // The World Cup goes from the next day, and the game has held its configuration for longer than that.
+    SwitchWorldCup(false);
+    SleepPastMidnight(2);
+    Tap("to-Compotiton");
+    Tap("league-Iran_Azadegan");
+    Tap("join/accept");
+    Tap("nation-iran");
+    See("رقابت‌های این فصل با آنچه برای این لیگ برگزار می‌شود یکی نیست.");
+    // The game takes the configuration and the account again, and the leagues are there to choose from.
+    See("loading");
+    SeeNo("loading");
+    EXPECT_FALSE(GameValues::Get().activeOfflineLeague);
+    See("league-Iran_Azadegan");
+    Screenshot("league-cards-after-refusal");
+    EXPECT_FALSE(Sees("disconnected"));
+    EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague);
+
+    // The World Cup is back from the next day: a season made just after midnight goes by the day before.
+    SwitchWorldCup(true);
+    SleepPastMidnight();
+    Tap("league-Iran_Azadegan");
+    Tap("join/accept");
+    See("to-Compotiton/next-match");
+    EXPECT_FALSE(Sees("disconnected"));
+    EXPECT_EQ(Json::Read<ServerCompetitionsResponse>(server.Send("RequestToGetCompetition").data).competitions.size(),
+              2);
 }
 
 } // namespace

@@ -110,6 +110,48 @@ TEST_F(HeadlessMatch, ATieTakenOverAtAnyMinuteEndsWithAWinnerAndALeagueMatchMayS
     }
 }
 
+TEST_F(HeadlessMatch, EveryScoreThatItGivesIsOneThatItCanEndWithAndNoMore)
+{
+    // The strongest side against the weakest, each chance scored: as many goals as a side can have.
+    const auto league = SampleCompetitions::League(2);
+    league->Teams[0]->Overall = 110;
+    league->Teams[1]->Overall = 46;
+    ScriptedRandom everyChanceScores(true);
+    CompactMatchData rout = *league->Matches[0];
+    MatchSimulatorEngine(everyChanceScores).Simulate(*league, rout, 0, true);
+    EXPECT_EQ(rout.HomeGoal, ChanceCalculator::MostChances);
+    EXPECT_TRUE(MatchSimulatorEngine::CanEndWith({rout.HomeGoal, rout.AwayGoal}, false));
+    EXPECT_FALSE(MatchSimulatorEngine::CanEndWith({rout.HomeGoal + 1, rout.AwayGoal}, false));
+
+    // Two such sides level in a tie, through extra time and every round of penalties.
+    const auto cup = SampleCompetitions::Cup(2);
+    CompactMatchData shootout = *cup->Matches[0];
+    MatchSimulatorEngine(everyChanceScores).Simulate(*cup, shootout, 0, true);
+    EXPECT_EQ((Tally{shootout.HomeGoal, shootout.AwayGoal}), (Tally{MostShootoutGoals, MostShootoutGoals - 1}));
+    EXPECT_TRUE(MatchSimulatorEngine::CanEndWith({shootout.HomeGoal, shootout.AwayGoal}, true));
+
+    for (const auto& competition : Competitions{league, cup}) {
+        competition->Teams[0]->Overall = 70;
+        competition->Teams[1]->Overall = 70;
+        for (int play = 0; play < 2000; ++play) {
+            CompactMatchData match = *competition->Matches[0];
+            MatchSimulatorEngine().Simulate(*competition, match, 0, true);
+            ASSERT_TRUE(MatchSimulatorEngine::CanEndWith({match.HomeGoal, match.AwayGoal}, competition == cup));
+        }
+    }
+
+    const int most = ChanceCalculator::MostChances;
+    const int extra = MatchSimulatorEngine::MostExtraTimeChances;
+    const std::pair<Tally, bool> impossible[] = {
+        {{most + 1, 0}, false},           {{0, most + 1}, true}, {{1, 1}, true},
+        {{most + extra, most - 1}, true}, {{-1, 0}, false},
+    };
+    for (const auto& [score, needsWinner] : impossible)
+        EXPECT_FALSE(MatchSimulatorEngine::CanEndWith(score, needsWinner)) << score.home << "-" << score.away;
+    EXPECT_TRUE(MatchSimulatorEngine::CanEndWith({most + extra, most}, true));
+    EXPECT_TRUE(MatchSimulatorEngine::CanEndWith({0, 0}, false));
+}
+
 TEST_F(HeadlessMatch, ASeasonsScorersAndTheUsersSquadAddUpToItsScores)
 {
     LeagueCompetition league(SampleWorld::TeamsWithUser(Azadegan, 8), LeagueType::Iran_Azadegan, DateTime{});

@@ -145,16 +145,21 @@ TEST_F(AccountHandlers, TheRepairsGrantNothing)
     EXPECT_TRUE(server.Stored().packData->packs.empty());
 }
 
-TEST_F(AccountHandlers, AnUploadNeitherGrantsNorErasesBadges)
+TEST_F(AccountHandlers, AnUploadTakesThePointsAndNeitherBadgesNorTheOlderTotals)
 {
     server.Register();
-    server.Edit([](Account& account) { account.gameplayData->gameplay.offlineLeaderboard.Add("Weekly", {1}); });
-    UserGameplayData upload{.gameplay = {.totalMatch = 3}};
+    server.Edit([](Account& account) {
+        account.gameplayData->gameplay.offlineLeaderboard.Add("Weekly", {1});
+        account.gameplayData->gameplay.matchWon = 2;
+    });
+    UserGameplayData upload{.gameplay = {.totalMatch = 3, .matchWon = 1'000'000, .Goal = INT_MAX}};
     upload.gameplay.offlineLeaderboard.Add("Lifetime", {99});
+    upload.gameplay.totalPoint.Add("offlineLeague", {.Iran_Azadegan = 4});
 
-    server.Send("UpdateGameplayData", upload);
+    EXPECT_EQ(server.Send("UpdateGameplayData", upload).data, "done");
     const GameplayStruct stored = server.Stored().gameplayData->gameplay;
-    EXPECT_EQ(stored.totalMatch, 3);
+    EXPECT_EQ(std::tuple(stored.totalMatch, stored.matchWon, stored.Goal), std::tuple(0, 2, 0));
+    EXPECT_EQ(stored.totalPoint.GetValue("offlineLeague").Iran_Azadegan, 4);
     EXPECT_TRUE(stored.offlineLeaderboard.ContainsKey("Weekly"));
     EXPECT_FALSE(stored.offlineLeaderboard.ContainsKey("Lifetime"));
 }

@@ -31,7 +31,7 @@ QStringList Records(const QString& foreignDevice)
 /// A report is whatever text the device sends, which the server keeps as text.
 const QString Report = "SubmitLogs";
 
-constexpr int RefusedCode = 400;
+constexpr int RefusedCode = ResponseStruct::RefusedCode;
 constexpr int FailedCode = 500;
 
 class HostileRequests : public testing::Test {

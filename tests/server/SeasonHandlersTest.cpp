@@ -1,9 +1,11 @@
+#include "club/gameplan/LineUpPower.h"
 #include "club/stadium/FanbaseRules.h"
 #include "club/stadium/StadiumRules.h"
 #include "club/staff/StaffCatalogue.h"
 #include "core/config/GameValues.h"
 #include "core/data/CareerStatsConverter.h"
 #include "core/model/Player.h"
+#include "match/headless/MatchSimulatorEngine.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "net/records/LeaderboardRecords.h"
@@ -18,11 +20,11 @@
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/season/MatchSettlement.h"
 #include "support/SampleCompetitions.h"
+#include "support/ServerContent.h"
 #include "support/TestServer.h"
 
-#include "engine/base/Files.h"
+#include "server/content/Period.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -280,7 +282,7 @@ TEST_F(SeasonHandlers, AFinishIsPaidOnceEverHoweverItsImagesAreSentAgain)
     EXPECT_EQ(server.Stored().res->gem, gems);
 }
 
-TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingOfTheUsersPlayed)
+TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingPlayed)
 {
     const QString user = server.device;
     const auto made = [](std::shared_ptr<Competition> competition, const std::function<void(Competition&)>& change) {
@@ -301,6 +303,13 @@ TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingOfT
         {"rounds of its own", made(NewLeague(user), swapFirstFixture)},
         {"the user's first match played",
          made(NewLeague(user), [](auto& c) { SampleCompetitions::End(*c.Matches[0], 9, 0); })},
+        {"every match of its clubs played", made(NewLeague(user),
+                                                 [&](auto& c) {
+                                                     for (const auto& fixture : c.Matches) {
+                                                         if (fixture->HomeId != user && fixture->AwayId != user)
+                                                             SampleCompetitions::End(*fixture, 0, 0);
+                                                     }
+                                                 })},
         {"a cup of four", made(SampleCompetitions::Cup(4), [&](auto& c) { c.ReplaceTeamUniqueId("A", user); })},
         {"a club drawn twice", made(NewCup(user), [](auto& c) { c.Matches[1]->AwayId = c.Matches[0]->HomeId; })},
         {"groups of another draw", made(NewTournament(user, TournamentType::FIFA_WorldCup), swapFirstFixture)},
@@ -391,6 +400,28 @@ TEST_F(SeasonHandlers, ASeasonIsALeagueThatTheClubMayJoinWithWhatComesWithIt)
     EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(season)));
 }
 
+TEST_F(SeasonHandlers, APowerIsThatOfTheStoredLineUpWithEachStarterAtThePlaceOfHisSlot)
+{
+    NewClub("a new club");
+    constexpr LeagueType League = LeagueType::Iran_PermierLeague;
+    const int needed = TeamDataHolder::LoadLeagueData(League).powerRequeired;
+    server.Edit([&](Account& account) {
+        TestServer::GiveMisplacedSquad(account, needed);
+        account.careerStats->stats.Entries = {{.CompetitionId = "Iran_Azadegan", .Titles = 1}};
+    });
+    const Account misplaced = server.Stored();
+    const Squad squad = Squad::FromServer(*misplaced.squad);
+    const int power = LineUpPower::Of(squad, EnumParser<FormationType>::Parse(misplaced.team->formationType));
+    ASSERT_LT(power, needed);
+    ASSERT_GE(squad.SquadOverall(), needed);
+
+    const Competitions season = NewSeason(server.device, League);
+    EXPECT_EQ(server.Send(Upload, SeasonUpload(season)).error,
+              "قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
+    server.Edit(TestServer::ReverseTheEleven);
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(season)));
+}
+
 TEST_F(SeasonHandlers, ANewSeasonWaitsUntilTheUserHasNoFixtureLeftToPlay)
 {
     server.Ask<ResourceCollection>(Upload, GreedyMatch(EndUsers(*league, true, 1, 0)));
@@ -471,25 +502,40 @@ TEST_F(SeasonHandlers, TheCareerIsWhatTheServerHasBookedAndWhatTheAccountHeldBef
     EXPECT_EQ(server.Stored().careerStats->stats.Entries.size(), 1);
 }
 
-TEST_F(SeasonHandlers, AnOlderAccountsTitlesBecomeItsFirstCareerLines)
+TEST_F(SeasonHandlers, AnOlderAccountsTotalsBecomeItsFirstCareerLinesOnceAndItsFansAtOnce)
 {
     NewClub("an older club");
     server.Edit([](Account& account) {
         GameplayStruct& older = account.gameplayData->gameplay;
-        older.totalMatch = older.matchWon = 10;
+        older.totalMatch = older.matchWon = 100;
         older.totalTrophy.Add("offlineLeague", {.Iran_Azadegan = 3});
         older.totalTrophy.Add("offlineKnockout", {.Iran_Azadegan = 1});
     });
     const UserCareerStats migrated = CareerStatsConverter::Convert(server.Stored().gameplayData->gameplay);
     ASSERT_EQ(migrated.Entries.size(), 2);
+    // The totals that the lines are made of are the server's, whatever is sent before.
+    UserGameplayData raised{.gameplay = server.Stored().gameplayData->gameplay};
+    raised.gameplay.totalMatch = raised.gameplay.matchWon = 1'000'000;
+    EXPECT_EQ(server.Send("UpdateGameplayData", raised).data, "done");
     // As the game's migration sends them, or anything else in their place.
     server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.careerStats = PlainJson::Write(UserCareerStats{})});
     EXPECT_EQ(Json::Write(server.Stored().careerStats->stats.Entries), Json::Write(migrated.Entries));
 
     // The titles held open the league that asks for one.
     server.Edit(TestServer::GiveStrongestSquad);
-    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device, LeagueType::Iran_PermierLeague))));
+    const Competitions season = NewSeason(server.device, LeagueType::Iran_PermierLeague);
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(season)));
     EXPECT_EQ(Json::Write(server.Stored().careerStats->stats.Entries), Json::Write(migrated.Entries));
+
+    // Its first home match already draws the crowd that the game counts from those lines.
+    const Account before = server.Stored();
+    const int fans = FanbaseRules::Fanbase(migrated);
+    ASSERT_GT(fans, FanbaseRules::MinFanbase);
+    EndMatchDataStruct home = GreedyMatch(season, *season[0], EndUsers(*season[0], true, 1, 0));
+    home.leaderboardPoints.clear();
+    const auto win = SeasonRewards::ForMatch(CompetitionType::League, "Iran_PermierLeague", MatchOutcome::Win);
+    EXPECT_EQ(server.Ask<ResourceCollection>(Upload, home).coin,
+              before.res->coin + win.coin + StadiumRules::HomeIncome(*before.stadium, fans).Coin());
 }
 
 TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
@@ -519,14 +565,94 @@ TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
         league = before;
     }
 
-    // The computer clubs may end any number of fixtures, as when the rest of a season is played out.
+    // The computer clubs end the fixtures of that day with it.
     for (const auto& match : league->Matches) {
-        if (!match->IsEnded && !IsUsers(*match))
+        if (!match->IsEnded && !IsUsers(*match) && match->BeginTimeStamp <= first.BeginTimeStamp)
             SampleCompetitions::End(*match, 0, 0);
     }
     const int energy = server.Stored().res->energy;
     EXPECT_EQ(server.Ask<ResourceCollection>(Upload, GreedyMatch(first)).energy, energy - 1);
     EXPECT_EQ(StoredSeason().competitions, Images(Season()));
+}
+
+TEST_F(SeasonHandlers, TheClubsEndTheirFixturesOnTheDayThatReachesThemAsTheHeadlessEngineCan)
+{
+    const auto saved = StoredSeason().competitions;
+    const auto dayOf = [](const CompactMatchData& fixture) { return DateTime{fixture.BeginTimeStamp}.Date(); };
+    const auto clubsFixtures = [&](const Competition& competition, const std::function<bool(DateTime)>& onDay) {
+        return Filter(competition.Matches,
+                      [&](const auto& m) { return !m->IsEnded && !IsUsers(*m) && onDay(dayOf(*m)); });
+    };
+    const int most = ChanceCalculator::MostChances;
+    using Fault = std::function<void(Competition & league, Competition & cup, const CompactMatchData& user)>;
+    const auto sameDay = [&](const CompactMatchData& user) { return [&](DateTime day) { return day == dayOf(user); }; };
+    const auto later = [&](const CompactMatchData& user) { return [&](DateTime day) { return day > dayOf(user); }; };
+    const std::vector<std::pair<const char*, Fault>> faults{
+        {"a fixture of a later day",
+         [&](auto& l, auto&, const auto& user) { SampleCompetitions::End(*clubsFixtures(l, later(user))[0], 1, 0); }},
+        {"a fixture moved to the day",
+         [&](auto& l, auto&, const auto& user) {
+             CompactMatchData& moved = *clubsFixtures(l, later(user))[0];
+             moved.BeginTimeStamp = user.BeginTimeStamp;
+             SampleCompetitions::End(moved, 1, 0);
+         }},
+        {"more goals than a side can have",
+         [&](auto& l, auto&, const auto& user) {
+             SampleCompetitions::End(*clubsFixtures(l, sameDay(user))[0], most + 1, 0);
+         }},
+        {"a tie left level",
+         [&](auto&, auto& c, const auto& user) { SampleCompetitions::End(*clubsFixtures(c, sameDay(user))[0], 2, 2); }},
+    };
+    const auto play = [&](const Fault& fault) {
+        const auto copy = [&](const auto& competition) {
+            return CompetitionSerializer::Unpack(*saved.Find(competition->Id));
+        };
+        const Competitions season{copy(league), copy(cup), copy(worldCup)};
+        const auto next = *FindIf(season[0]->Matches, [&](const auto& m) { return IsUsers(*m); });
+        const CompactMatchData& user = EndUsers(*season[0], next->HomeId == server.device, 1, 0);
+        fault(*season[0], *season[1], user);
+        return GreedyMatch(season, *season[0], user);
+    };
+    for (const auto& [name, fault] : faults) {
+        EXPECT_TRUE(server.Refuses(Upload, play(fault))) << name;
+        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+    }
+    // The most that the engine scores, in ninety minutes and in extra time.
+    EXPECT_FALSE(server.Refuses(Upload, play([&](auto& l, auto& c, const auto& user) {
+                                    for (const auto& fixture : clubsFixtures(l, sameDay(user)))
+                                        SampleCompetitions::End(*fixture, most, most);
+                                    for (const auto& tie : clubsFixtures(c, sameDay(user)))
+                                        SampleCompetitions::End(*tie, most + MatchSimulatorEngine::MostExtraTimeChances,
+                                                                most);
+                                })));
+
+    // Once the user has no fixture left, the game plays out the rest, such as the cup that the user has gone out of.
+    for (const auto& tie : cup->Matches) {
+        const bool isUserAtHome = tie->HomeId == server.device;
+        SampleCompetitions::End(*tie, !isUserAtHome, isUserAtHome);
+    }
+    ASSERT_TRUE(cup->TryAdvance());
+    const Fixtures users = Filter(league->Matches, [&](const auto& m) { return IsUsers(*m); });
+    const DateTime afterSeason = DateTime{users.back()->BeginTimeStamp} + TimeSpan::Days(7);
+    for (const auto& tie : clubsFixtures(*cup, [](DateTime) { return true; }))
+        tie->BeginTimeStamp = afterSeason.ticks;
+    for (const auto& fixture : league->Matches) {
+        if (fixture != users.back() && fixture != users.end()[-2])
+            SampleCompetitions::End(*fixture, 1, 0);
+    }
+    Prepare({league, cup});
+    const auto withTheCupPlayedOut = [&](const std::shared_ptr<CompactMatchData>& fixture) {
+        const auto l = CompetitionSerializer::Unpack(Images({league}).begin()->second);
+        const auto c = CompetitionSerializer::Unpack(Images({cup}).begin()->second);
+        CompactMatchData& user = *l->Matches[std::ranges::find(league->Matches, fixture) - league->Matches.begin()];
+        SampleCompetitions::End(user, 2, 0);
+        SampleCompetitions::EndOpenMatches(*c);
+        return GreedyMatch({l, c}, *l, user);
+    };
+    EXPECT_TRUE(server.Refuses(Upload, withTheCupPlayedOut(users.end()[-2])));
+    SampleCompetitions::End(*users.end()[-2], 2, 0);
+    server.Ask<ResourceCollection>(Upload, GreedyMatch({league, cup}, *league, *users.end()[-2]));
+    EXPECT_FALSE(server.Refuses(Upload, withTheCupPlayedOut(users.back())));
 }
 
 TEST_F(SeasonHandlers, OtherTopicsHearOfAMatchFromTheUsersSide)
@@ -629,40 +755,6 @@ TEST_F(SeasonHandlers, ABrokenUploadIsRefusedWhole)
     EXPECT_FALSE(server.Send(Upload, sound).IsFailure());
 }
 
-/// The part of the built content that the server reads, copied where a test may change it.
-class ServerContent {
-public:
-    ServerContent()
-    {
-        for (const QString& part : {"config", "server"})
-            CopyFolder(Platform::ContentFolder() + '/' + part, Folder() + '/' + part);
-        for (const QString& file : {"keys.json", "markets.json"})
-            QFile::copy(Platform::ContentFolder() + '/' + file, Folder() + '/' + file);
-    }
-
-    QString Folder() const { return _folder.path(); }
-
-    void Replace(const QString& file, const QRegularExpression& pattern, const QString& by)
-    {
-        const QString path = Folder() + '/' + file;
-        Files::Write(path, QString::fromUtf8(Files::Read(path)).replace(pattern, by).toUtf8());
-    }
-
-private:
-    static void CopyFolder(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (entry.isDir())
-                CopyFolder(entry.filePath(), to + '/' + entry.fileName());
-            else
-                QFile::copy(entry.filePath(), to + '/' + entry.fileName());
-        }
-    }
-
-    QTemporaryDir _folder;
-};
-
 TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
 {
     ServerContent content;
@@ -685,6 +777,46 @@ TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
     ASSERT_EQ(edited.powerRequeired, 0);
     ASSERT_FALSE(FindBy(edited.team, &TeamData::name_en, leaving));
     EXPECT_FALSE(server.Refuses(Upload, saudiSeason()));
+}
+
+TEST(SeasonContent, ASeasonMadeJustAfterMidnightIsJudgedByTheConfigurationThatTheGameHeld)
+{
+    ServerContent content;
+    TestServer server(content.Folder());
+    server.Register();
+    const auto withoutWorldCup = [&] {
+        Competitions season = NewSeason(server.device);
+        season.pop_back();
+        return SeasonUpload(season);
+    };
+    const auto untilAfterMidnight = [&] {
+        const DateTime now = server.Now();
+        server.AdvanceClock(Period::Around(now, PeriodKind::Day).end + TimeSpan::Minutes(1) - now);
+    };
+    // The game fetches the day's configuration, with the World Cup, which goes from the next day's.
+    server.Config();
+    content.Replace("config/gameValues/GameValues.json", QRegularExpression(R"("activeOfflineLeague": *true)"),
+                    R"("activeOfflineLeague": false)");
+    untilAfterMidnight();
+
+    // Its season still has it, as has every game that started the day before and still runs.
+    const QString player = server.device;
+    server.device = "a phone that started today";
+    server.Register();
+    ASSERT_FALSE(server.Config().gameValues.Entry<GameValuesParser>("GameValues").activeOfflineLeague);
+    const ResponseStruct refused = server.Send(Upload, SeasonUpload(NewSeason(server.device)));
+    EXPECT_EQ(
+        refused.error,
+        "رقابت‌های این فصل با آنچه برای این لیگ برگزار می‌شود یکی نیست.");
+    EXPECT_FALSE(server.Refuses(Upload, withoutWorldCup()));
+    server.device = player;
+    EXPECT_TRUE(server.Refuses(Upload, withoutWorldCup()));
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
+
+    // Not a day longer.
+    server.Transact([](Call& call) { call.Document<ServerCompetitionsResponse>().competitions.clear(); });
+    untilAfterMidnight();
+    EXPECT_TRUE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
 }
 
 } // namespace

@@ -11,8 +11,12 @@ class TestServer {
 public:
     static constexpr auto ApiToken = "token-of-the-tests";
 
-    /// On the built content, or on a copy of it that the test may change while the server runs.
-    explicit TestServer(const QString& contentFolder = Platform::ContentFolder());
+    /// On the built content, or on a copy of it that the test may change while the server runs. The server program
+    /// reads the same from the environment, which a journey may set before it begins.
+    explicit TestServer(const QString& contentFolder = qEnvironmentVariable(ContentVariable,
+                                                                            Platform::ContentFolder()));
+
+    static constexpr auto ContentVariable = "VELQUARIN_CONTENT";
 
     /// The device that the calls below speak as: at first this process's own.
     QString device;
@@ -51,14 +55,19 @@ public:
     bool Refuses(const QString& name, const Payload& payload = {})
     {
         const QString before = Json::Write(Stored().Record());
-        return Send(name, payload).code == RefusedCode && Json::Write(Stored().Record()) == before;
+        return Send(name, payload).IsRefusal() && Json::Write(Stored().Record()) == before;
     }
 
     Account Stored();
 
-    /// Fills the squad with the strongest cards there are, a starting eleven and a full bench, whose power opens every
-    /// league.
+    /// Fills the squad with the strongest cards there are, a starting eleven each in a slot of his own position and a
+    /// full bench, whose power opens every league.
     static void GiveStrongestSquad(Account& account);
+    /// The same cards with the eleven in the reverse order of their slots, each far from his position, and only so much
+    /// of the bench that the cards' own overalls just reach `overall`.
+    static void GiveMisplacedSquad(Account& account, int overall);
+    /// Turns the eleven round, out of their places or back into them.
+    static void ReverseTheEleven(Account& account);
     void Edit(const std::function<void(Account&)>& change);
     void Transact(const std::function<void(Call&)>& work);
 
@@ -70,8 +79,6 @@ public:
     Server& Core() { return _server; }
 
 private:
-    static constexpr int RefusedCode = 400;
-
     QTemporaryDir _folder;
     Server _server;
 };

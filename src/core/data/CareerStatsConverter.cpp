@@ -1,5 +1,6 @@
 #include "core/data/CareerStatsConverter.h"
 
+#include "core/model/Player.h"
 #include "engine/base/Maths.h"
 #include "engine/reflect/EnumParser.h"
 
@@ -18,21 +19,46 @@ constexpr std::pair<int Entry::*, int GameplayStruct::*> SharedTotals[] = {
     {&Entry::RedCards, &GameplayStruct::RC},        {&Entry::Injuries, &GameplayStruct::Injury},
 };
 
+/// A fixture stores each side's goals in one byte.
+constexpr std::int64_t MostGoalsInAMatch = std::numeric_limits<std::uint8_t>::max();
+
+int Bounded(std::int64_t value, std::int64_t most)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::min<std::int64_t>(most, INT_MAX)));
+}
+
+/// The totals as far as they can be true of one another: results within the matches, goals within what the matches
+/// hold, and nothing below zero.
+GameplayStruct BoundedTotals(GameplayStruct totals)
+{
+    const std::int64_t matches = totals.totalMatch = Bounded(totals.totalMatch, INT_MAX);
+    totals.matchWon = Bounded(totals.matchWon, matches);
+    totals.matchDraw = Bounded(totals.matchDraw, matches - totals.matchWon);
+    totals.matchLost = Bounded(totals.matchLost, matches - totals.matchWon - totals.matchDraw);
+    totals.Goal = Bounded(totals.Goal, matches * MostGoalsInAMatch);
+    totals.GoalRecived = Bounded(totals.GoalRecived, matches * MostGoalsInAMatch);
+    totals.Assist = Bounded(totals.Assist, totals.Goal);
+    for (int GameplayStruct::* count : {&GameplayStruct::YC, &GameplayStruct::RC, &GameplayStruct::Injury})
+        totals.*count = Bounded(totals.*count, matches * Player::StarterCount);
+    return totals;
+}
+
 /// Two leagues may share a cup, whose titles then add up.
 void AddTitles(std::vector<Entry>& entries, const QString& id, CompetitionType type, int titles)
 {
     if (titles <= 0)
         return;
     if (Entry* entry = FindBy(entries, &Entry::CompetitionId, id))
-        entry->Titles += titles;
+        entry->Titles = Bounded(std::int64_t{entry->Titles} + titles, INT_MAX);
     else
         entries.push_back({.CompetitionId = id, .Type = type, .Titles = titles});
 }
 
 } // namespace
 
-UserCareerStats CareerStatsConverter::Convert(const GameplayStruct& gameplay)
+UserCareerStats CareerStatsConverter::Convert(const GameplayStruct& older)
 {
+    const GameplayStruct gameplay = BoundedTotals(older);
     std::vector<Entry> entries;
     for (const LeagueType league : EnumValues<LeagueType>()) {
         const QString name = EnumName(league);
@@ -96,10 +122,10 @@ void CareerStatsConverter::AdjustRounding(int Entry::* field, std::vector<Entry>
     for (Entry& entry : entries)
         lines.push_back(&entry);
 
-    int missing = trueTotal - Sum(entries, field);
+    std::int64_t missing = trueTotal - Sum(entries, [&](const Entry& entry) { return std::int64_t{entry.*field}; });
     for (Entry* line : SortedBy(lines, [](const Entry* entry) { return -entry->Titles; })) {
-        const int change = std::max(missing, -(line->*field));
-        line->*field += change;
+        const std::int64_t change = std::max<std::int64_t>(missing, -(line->*field));
+        line->*field = Bounded(line->*field + change, INT_MAX);
         missing -= change;
     }
 }

@@ -8,7 +8,9 @@ class CareerStatsConverter {
 public:
     using Trophies = DictionaryWrapper<QString, GameplayStruct_Trophies>;
 
-    /// One line for each competition that was ever won, with the totals shared out by titles. None without a title.
+    /// One line for each competition that was ever won, with the totals shared out by titles. None without a title. The
+    /// totals are first cut down to what they can be of one another: results within the matches, goals within what
+    /// the matches hold.
     static UserCareerStats Convert(const GameplayStruct& gameplay);
 
     /// The counter of the league named `fieldName` under a mode's name; 0 when there is none.

@@ -3,12 +3,6 @@
 #include "core/players/InitialePlayer.h"
 #include "engine/base/Lists.h"
 
-namespace {
-
-constexpr int CountedBenchSize = 12;
-
-} // namespace
-
 Squad Squad::ForNewClub()
 {
     return {.players = InitialePlayer::GetRandomFormation()};

@@ -28,6 +28,9 @@ struct Squad {
     /// The sum of the starters' overalls.
     int FormationOverall() const;
 
+    /// The bench players that a squad's overall counts, at most.
+    static constexpr int CountedBenchSize = 12;
+
     /// The same, with the first twelve of the bench.
     int SquadOverall() const;
 };

@@ -14,7 +14,6 @@ constexpr float FactorPerPoint = 0.01f;
 constexpr float LowestFactor = 0.4f;
 constexpr float HighestFactor = 1.8f;
 constexpr int FewestExpectedChances = 3;
-constexpr int MostExpectedChances = 24;
 constexpr int FewestChances = 2;
 
 constexpr float RatePerPoint = 0.001f;

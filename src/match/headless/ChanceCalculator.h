@@ -6,6 +6,10 @@
 /// Turns two teams' strengths, coaches, formations and tactics into how often one of them threatens and scores.
 class ChanceCalculator {
 public:
+    static constexpr int MostExpectedChances = 24;
+    /// What a side can get at most: the most that is expected, and a fifth more.
+    static constexpr int MostChances = MostExpectedChances + MostExpectedChances / 5;
+
     explicit ChanceCalculator(IRandomProvider& random) : _random(random) {}
 
     /// Over a whole match.

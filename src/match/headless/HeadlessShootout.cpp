@@ -4,7 +4,7 @@ namespace {
 
 constexpr float KickRate = 0.72f;
 constexpr int RegularRounds = 5;
-constexpr int LastRound = 20;
+constexpr int LastRound = MostShootoutGoals - 1;
 constexpr int CoinTossPercent = 50;
 
 } // namespace

@@ -21,7 +21,6 @@ constexpr int RedPercent = 4;
 constexpr int AssistPercent = 50;
 
 constexpr int FewestExtraTimeChances = 2;
-constexpr int MostExtraTimeChances = 5;
 constexpr float ExtraTimeRate = 0.13f;
 
 constexpr int LastBeginnerMatch = 5;
@@ -49,6 +48,21 @@ std::optional<Tally> GetBeginnerChances(const CompactMatchData& match)
 MatchSimulatorEngine::MatchSimulatorEngine(IRandomProvider& random)
     : _random(random), _chanceCalc(random), _minuteGen(random)
 {
+}
+
+bool MatchSimulatorEngine::CanEndWith(Tally score, bool needsWinner)
+{
+    const auto isWithin = [&](int most) {
+        return std::min(score.home, score.away) >= 0 && std::max(score.home, score.away) <= most;
+    };
+    const bool inMainTime = isWithin(ChanceCalculator::MostChances);
+    if (!needsWinner)
+        return inMainTime;
+    // Level after main time, and then apart by what extra time scores, or by penalties, which score less.
+    const bool inExtraTime = isWithin(ChanceCalculator::MostChances + MostExtraTimeChances) &&
+                             std::abs(score.home - score.away) <= MostExtraTimeChances;
+    static_assert(MostShootoutGoals <= ChanceCalculator::MostChances);
+    return score.home != score.away && (inMainTime || inExtraTime);
 }
 
 void MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed,

@@ -10,7 +10,13 @@
 /// the user skips or left unfinished. Its whole result is what it writes into the fixture, the shells and the squad.
 class MatchSimulatorEngine {
 public:
+    static constexpr int MostExtraTimeChances = 5;
+
     explicit MatchSimulatorEngine(IRandomProvider& random = GlobalRandomProvider::Shared());
+
+    /// Whether a fixture of two computer teams, played whole, can end with this score. `needsWinner` for one of a
+    /// knockout round, which goes to extra time and penalties when level.
+    static bool CanEndWith(Tally score, bool needsWinner);
 
     /// Plays on from the minute `timeElapsed` and the score that the fixture holds, and ends it. A tie that goes to
     /// penalties is stored with the shoot-out's score alone. `needInitialize` first syncs the user's shell.

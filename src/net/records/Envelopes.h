@@ -23,6 +23,9 @@ BOOST_DESCRIBE_STRUCT(RequestStruct, (),
 
 /// What the server answers. `error` is a message for the user.
 struct ResponseStruct {
+    /// The code of a reply in which the server declines the request and has kept nothing of it.
+    static constexpr std::int16_t RefusedCode = 400;
+
     std::int16_t code = 0;
     QString error;
     QString data;
@@ -30,6 +33,8 @@ struct ResponseStruct {
 
     /// Whatever `data` holds, a reply with an error is a failure.
     bool IsFailure() const { return !error.isEmpty(); }
+    /// The server's own no, as against a failure on the way or in the server.
+    bool IsRefusal() const { return IsFailure() && code == RefusedCode; }
 };
 BOOST_DESCRIBE_STRUCT(ResponseStruct, (), (code, error, data, uri))
 

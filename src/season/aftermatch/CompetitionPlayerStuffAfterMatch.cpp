@@ -10,6 +10,7 @@
 #include "net/records/LeaderboardRecords.h"
 #include "net/requests/Requests.h"
 #include "net/requests/UpdateGameplayData.h"
+#include "net/transport/HClientV3.h"
 #include "season/aftermatch/MatchRewardsTracker.h"
 #include "season/aftermatch/MatchSquadStaminaManager.h"
 #include "season/aftermatch/MatchStaffManager.h"
@@ -162,10 +163,19 @@ Task<bool> CompetitionPlayerStuffAfterMatch::RequestToServer()
     co_return true;
 }
 
-Task<> CompetitionPlayerStuffAfterMatch::SaveLeague()
+Task<CompetitionPlayerStuffAfterMatch::SeasonSave> CompetitionPlayerStuffAfterMatch::SaveLeague()
 {
     EndMatchDataStruct record;
     AddSeason(record);
-    if (!co_await Upload::RequestJson(Json::Write(record)))
-        DisconnectPanel::Ins().ActivePanel();
+    // The toast of a refusal has already said why.
+    const ResponseStruct reply =
+        co_await HClientV3::Ins().SendAsync({.uri = Upload::Uri(), .data = Json::Write(record)});
+    if (reply.IsRefusal())
+        co_return SeasonSave::Refused;
+    if (!reply.IsFailure() && !reply.data.isEmpty())
+        co_return SeasonSave::Taken;
+    if (!reply.IsFailure())
+        Adapters::ShowNoDataError();
+    DisconnectPanel::Ins().ActivePanel();
+    co_return SeasonSave::Unanswered;
 }

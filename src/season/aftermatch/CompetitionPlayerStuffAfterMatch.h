@@ -18,8 +18,17 @@ public:
     /// True when the server has taken the match. Its wallet is then parked until the counters are in sight.
     Task<bool> RequestToServer();
 
-    /// Uploads a new season. A failure shows the connection-lost panel.
-    static Task<> SaveLeague();
+    /// How the server has taken a new season.
+    enum class SeasonSave {
+        Taken,
+        /// By its rules: the season was not one that it would start.
+        Refused,
+        /// The connection-lost panel shows.
+        Unanswered,
+    };
+
+    /// Uploads a new season.
+    static Task<SeasonSave> SaveLeague();
 
 private:
     MatchStats Stats() const;

@@ -13,10 +13,12 @@
 #include "season/flow/NewSeason.h"
 #include "season/flow/UnsettledDay.h"
 #include "season/reference/TeamDisplayHelper.h"
+#include "season/screens/LeagueCompetitionManager.h"
 #include "season/store/DataManager_League.h"
 #include "shell/account/BanUserManager.h"
 #include "shell/navigation/CanvasManager.h"
 #include "shell/notices/LocalNotificationManager.h"
+#include "shell/startup/ConfigManager.h"
 #include "shell/startup/DisconnectPanel.h"
 #include "shell/startup/LoadingPanel.h"
 
@@ -65,6 +67,10 @@ Task<> SeasonManager::LoadOrCreateSeason()
     // The server's copy knows nothing of a club switch since the last match.
     DataManager_League::SyncAllTeamIds(DataManager::data->team.teamUniqId);
     AnnounceSeason();
+    if (std::exchange(_isOfferingLeagues, false)) {
+        CanvasManager::Ins().SwitchCanvas(CanvasType::Compotiton);
+        LeagueCompetitionManager::Ins().OfferLeagues();
+    }
 
     const auto next = NextUserMatch();
     if (!next || !UnsettledDay::IsMarked(*next))
@@ -86,9 +92,16 @@ Task<> SeasonManager::StartNewSeasonAsync(LeagueType selectedLeague)
     try {
         if (co_await NewSeason::Create(selectedLeague)) {
             UnsettledDay::Clear();
-            co_await CompetitionPlayerStuffAfterMatch::SaveLeague();
-            AnnounceSeason();
-            CanvasManager::Ins().SwitchCanvas(mainCanvas);
+            using enum CompetitionPlayerStuffAfterMatch::SeasonSave;
+            if (co_await CompetitionPlayerStuffAfterMatch::SaveLeague() == Refused) {
+                // The server judges by its configuration, which may have changed since the game fetched it: both
+                // come again, with the season that the server holds, and then the choice of a league.
+                _isOfferingLeagues = true;
+                ConfigManager::Ins().Request();
+            } else {
+                AnnounceSeason();
+                CanvasManager::Ins().SwitchCanvas(mainCanvas);
+            }
         }
     } catch (const std::exception& error) {
         qWarning("A season could not be made: %s", error.what());

@@ -41,4 +41,6 @@ private:
     /// From the upload of a day until its rewards are shown.
     bool _hasRewardsToShow = false;
     std::shared_ptr<Competition> _finishedComp;
+    /// After a season that the server refused: the leagues are offered again once the account has come back.
+    bool _isOfferingLeagues = false;
 };

@@ -47,7 +47,7 @@ Page {
 
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                 width: 440
-                onNewSeasonWanted: newSeason.active = true
+                onNewSeasonWanted: Scene.LeagueCompetitionManager.OfferLeagues()
             }
             CompetitionStatsPanel {
                 anchors { fill: parent; leftMargin: nextMatch.width + Theme.space }
@@ -61,13 +61,11 @@ Page {
     }
 
     Loader {
-        id: newSeason
-
-        active: false
+        active: screen.hasSeason && Scene.LeagueCompetitionManager.leaguesPanel
         sourceComponent: Sheet {
             title: "لیگ فصل جدید را انتخاب کنید"
             tools: SquadPowerChip {}
-            onDismissed: newSeason.active = false
+            onDismissed: Scene.LeagueCompetitionManager.CloseLeagues()
 
             LeagueCards { anchors.fill: parent }
         }

@@ -4,10 +4,15 @@
 #include "season/LeagueEvents.h"
 #include "season/reference/CompetitionLogoHolder.h"
 #include "season/reference/LeagueNameHelper.h"
+#include "shell/navigation/CanvasManager.h"
 
 LeagueCompetitionManager::LeagueCompetitionManager()
 {
     Listen(LeagueEvents::OnSeasonLoaded, [this](bool hasSeason) { view.signupPanel = !hasSeason; });
+    Listen(CanvasManager::OnCanvasShown, [this](CanvasType canvas) {
+        if (canvas != CanvasType::Compotiton)
+            CloseLeagues();
+    });
 }
 
 void LeagueCompetitionManager::Active(LeagueType league)
@@ -26,6 +31,8 @@ void LeagueCompetitionManager::Active(LeagueType league)
 
 void LeagueCompetitionManager::Accept()
 {
-    if (std::exchange(view.panel, false))
-        LeagueEvents::OnSelectLeague.Raise(_league);
+    if (!std::exchange(view.panel, false))
+        return;
+    CloseLeagues();
+    LeagueEvents::OnSelectLeague.Raise(_league);
 }

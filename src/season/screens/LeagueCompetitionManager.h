@@ -15,6 +15,8 @@ public:
         QString icon;
         /// True while the user has no season at all: the league cards then stand in for it.
         bool signupPanel = false;
+        /// The league cards for a new season, over the season that is over.
+        bool leaguesPanel = false;
     } view;
 
     LeagueCompetitionManager();
@@ -23,9 +25,12 @@ public:
     void Accept();
     void Cancel() { view.panel = false; }
 
+    void OfferLeagues() { view.leaguesPanel = true; }
+    void CloseLeagues() { view.leaguesPanel = false; }
+
 private:
     LeagueType _league = LeagueType::None;
 };
 
-BOOST_DESCRIBE_STRUCT(LeagueCompetitionManager::View, (), (panel, title, description, icon, signupPanel))
-BOOST_DESCRIBE_STRUCT(LeagueCompetitionManager, (), (Accept, Cancel))
+BOOST_DESCRIBE_STRUCT(LeagueCompetitionManager::View, (), (panel, title, description, icon, signupPanel, leaguesPanel))
+BOOST_DESCRIBE_STRUCT(LeagueCompetitionManager, (), (Accept, Cancel, OfferLeagues, CloseLeagues))

@@ -1,5 +1,6 @@
 #include "season/screens/LeagueSelection.h"
 
+#include "club/gameplan/LineUpPower.h"
 #include "core/data/DataManager.h"
 #include "core/util/Utilities.h"
 #include "season/career/CareerStatsManager.h"
@@ -13,6 +14,11 @@
 #include "shell/notices/LocalNotificationManager.h"
 
 namespace {
+
+int SquadPower()
+{
+    return LineUpPower::Of(DataManager::data->squad, DataManager::data->team.formationType);
+}
 
 int First(const std::vector<int>& rewards)
 {
@@ -46,7 +52,7 @@ SelectCompetitionItem CardOf(LeagueType type)
             .matchCoinReward = First(league.ingameRewards.league.coin),
             .trophies = Map(league.trophyRequired, trophy),
             .requireDescription = RequireDescription(type, league.trophyRequired),
-            .hasPower = SeasonPlan::IsStrongEnough(type, DataManager::data->squad.SquadOverall()),
+            .hasPower = SeasonPlan::IsStrongEnough(type, SquadPower()),
             .hasTitles = SeasonPlan::HasTitles(type, CareerStatsManager::Stats())};
 }
 
@@ -56,7 +62,7 @@ void LeagueSelection::Initialize()
 {
     const auto league = DataManager_League::FindLeague();
     view = {SortedBy(Map(CompetitionListProvider::GetOrderedLeagues(), CardOf), &SelectCompetitionItem::powerNeeded),
-            DataManager::data->squad.SquadOverall(), league ? league->SubType() : ""};
+            SquadPower(), league ? league->SubType() : ""};
 }
 
 void LeagueSelection::Pick(LeagueType type)

@@ -22,9 +22,14 @@ Content::Content(QString folder, const QString& publicAddress) : _folder(std::mo
 
 const GameConfig& Content::ConfigAt(DateTime now)
 {
-    const int day = Period::Around(now, PeriodKind::Day).index;
+    const int day = DayOf(now);
     if (day == _configDay)
         return _config;
+    _previousDay = -1;
+    if (_configDay == day - 1) {
+        _previousConfig = std::move(_config);
+        _previousDay = _configDay;
+    }
 
     JsonValue::Object members;
     ForEachField<GameConfig>([&](auto field) {
@@ -39,6 +44,18 @@ const GameConfig& Content::ConfigAt(DateTime now)
     _configDay = day;
     _isFresh = true;
     return _config;
+}
+
+const GameConfig* Content::ConfigOfDay(int day) const
+{
+    if (day == _configDay)
+        return &_config;
+    return day == _previousDay ? &_previousConfig : nullptr;
+}
+
+int Content::DayOf(DateTime moment)
+{
+    return Period::Around(moment, PeriodKind::Day).index;
 }
 
 JsonValue Content::ReadFile(const QString& path, DateTime now) const

@@ -13,6 +13,13 @@ public:
     /// The configuration as it stands at that moment. It changes at midnight in Iran, if at all.
     const GameConfig& ConfigAt(DateTime now);
 
+    /// The configuration of that day, as `ConfigAt` gave it then: the day's own, or the day before it, which games
+    /// that started then still hold. Nothing for another day.
+    const GameConfig* ConfigOfDay(int day) const;
+
+    /// The day in Iran that a configuration belongs to.
+    static int DayOf(DateTime moment);
+
     /// True once after each time that `ConfigAt` has read the configuration anew.
     bool TakeFreshConfig() { return std::exchange(_isFresh, false); }
 
@@ -36,5 +43,7 @@ private:
     OrderedMap<QString> _values;
     GameConfig _config;
     int _configDay = -1;
+    GameConfig _previousConfig;
+    int _previousDay = -1;
     bool _isFresh = false;
 };

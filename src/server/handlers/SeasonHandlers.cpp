@@ -7,6 +7,8 @@
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Wallet.h"
+#include "server/content/HeldConfiguration.h"
+#include "server/handlers/StadiumHandlers.h"
 #include "server/season/CompetitionProgress.h"
 #include "server/season/MatchSettlement.h"
 #include "server/season/SeasonStart.h"
@@ -26,6 +28,9 @@ struct PaidFinishes {
 BOOST_DESCRIBE_STRUCT(PaidFinishes, (), (ids))
 
 namespace {
+
+constexpr char NothingPlayedYet[] =
+    "فصل جدید نباید بازی انجام‌شده‌ای داشته باشد.";
 
 // Well above what a season and a career can hold.
 constexpr int MostCompetitions = 16;
@@ -77,17 +82,37 @@ bool IsNewSeason(const OrderedMap<QString>& stored, const OrderedMap<QString>& i
     return std::ranges::any_of(images, [&](const auto& entry) { return !stored.Find(entry.first); });
 }
 
+bool HasEnded(const Competition& competition)
+{
+    return std::ranges::any_of(competition.Matches, [](const auto& fixture) { return fixture->IsEnded; });
+}
+
+/// By the configuration that the game made it with, which may be the one of the day before.
 void StartSeason(Call& call, const OrderedMap<QString>& images)
 {
+    const HeldConfiguration::Scope held(call, HeldConfiguration::Of(call));
     const QString& userId = call.Caller().deviceId;
     Competitions season;
     for (const auto& [id, image] : images) {
         const auto sent = ReadImage(id, image);
-        Require(CompetitionProgress::PlayInto(*CompetitionProgress::NewForm(*sent, userId), *sent, userId).empty());
+        Require(!HasEnded(*sent), NothingPlayedYet);
+        CompetitionProgress::PlayInto(*CompetitionProgress::NewForm(*sent, userId), *sent, userId);
         season.push_back(sent);
     }
     const Competitions stored = ReadImages(call.Document<ServerCompetitionsResponse>().competitions);
     SeasonStart::Accept(call.Caller(), stored, season, GameValues::Get().activeOfflineLeague);
+}
+
+/// The headless engine plays the computer fixtures that are due by the day of the user's fixture, and none after it
+/// until the user has no fixture left: the game then plays out the rest of the season.
+void RequireDue(const SeasonChange& change, const std::vector<DateTime>& computerKickOffs, bool hasUserFixtureLeft)
+{
+    if (computerKickOffs.empty())
+        return;
+    Require(!change.userResults.empty());
+    const DateTime day = DateTime{change.userResults.front().fixture->BeginTimeStamp}.Date();
+    Require(!hasUserFixtureLeft ||
+            std::ranges::all_of(computerKickOffs, [&](DateTime kickOff) { return kickOff.Date() <= day; }));
 }
 
 /// Takes the season as the game sends it, which may go on from the stored one, or begin anew, but never go back.
@@ -107,18 +132,24 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
     const std::vector<QString>& paid = call.Document<PaidFinishes>().ids;
     for (const auto& [id, image] : stored)
         Require(images.Find(id) || ReadImage(id, image)->IsFinished);
+    std::vector<DateTime> computerKickOffs;
+    bool hasUserFixtureLeft = false;
     for (const auto& [id, image] : images) {
+        const auto sent = ReadImage(id, image);
+        hasUserFixtureLeft = hasUserFixtureLeft || SeasonStart::HasFixtureLeft(*sent, userId);
         const QString& before = *stored.Find(id);
         if (before == image)
             continue;
-        const auto sent = ReadImage(id, image);
         const auto kept = ReadImage(id, before);
         const bool wasFinished = kept->IsFinished;
-        for (const auto& fixture : CompetitionProgress::PlayInto(*kept, *sent, userId))
+        const auto ended = CompetitionProgress::PlayInto(*kept, *sent, userId);
+        for (const auto& fixture : ended.user)
             change.userResults.push_back({sent, fixture});
+        computerKickOffs.insert(computerKickOffs.end(), ended.computerKickOffs.begin(), ended.computerKickOffs.end());
         if (sent->IsFinished && !wasFinished && !Contains(paid, id))
             change.finished.push_back(sent);
     }
+    RequireDue(change, computerKickOffs, hasUserFixtureLeft);
     stored = images;
     return change;
 }
@@ -131,12 +162,16 @@ void ReadCareer(const QString& text)
     Require(Count(stats.Entries) <= MostCareerLines && Count(stats.UnlockedTournaments) <= MostCompetitions);
 }
 
-/// An older account has totals in place of career lines, which become its first lines as they do in the game.
-void MigrateCareer(Account& account)
+/// An older account has totals in place of career lines, which become its first lines as they do in the game. The game
+/// counts its fans from them as soon as it has made them, and so does the server.
+void MigrateCareer(Call& call, Account& account)
 {
     UserCareerStats& career = account.careerStats->stats;
-    if (career.Entries.empty())
-        career.Entries = CareerStatsConverter::Convert(account.gameplayData->gameplay).Entries;
+    if (!career.Entries.empty())
+        return;
+    career.Entries = CareerStatsConverter::Convert(account.gameplayData->gameplay).Entries;
+    if (!career.Entries.empty())
+        CountFans(call, account);
 }
 
 /// The reported match must be the fixture that the upload has ended.
@@ -190,7 +225,7 @@ QString StoreUpload(Call& call)
 
     if (!upload.careerStats.isEmpty())
         ReadCareer(upload.careerStats);
-    MigrateCareer(call.Caller());
+    MigrateCareer(call, call.Caller());
     const SeasonChange change = upload.competitions ? StoreCompetitions(call, *upload.competitions) : SeasonChange{};
     if (upload.matchStats.isEmpty())
         Require(change.userResults.empty());

@@ -20,11 +20,6 @@ StadiumItem* FindOwned(Call& call, const QString& id)
     return FindBy(call.Caller().stadium->list, &StadiumItem::id, id);
 }
 
-void CountFans(Call& call, Account& account)
-{
-    call.Document<FanbaseDocument>(account).fans = FanbaseRules::Fanbase(account.careerStats->stats);
-}
-
 QString BuyStadium(Call& call)
 {
     const QString id = call.Payload<JobRequest<StadiumCollectionItem>>().value.id;
@@ -60,6 +55,11 @@ QString UpgradeStadium(Call& call)
 }
 
 } // namespace
+
+void CountFans(Call& call, Account& account)
+{
+    call.Document<FanbaseDocument>(account).fans = FanbaseRules::Fanbase(account.careerStats->stats);
+}
 
 StadiumIncome HomeIncome(Call& call)
 {

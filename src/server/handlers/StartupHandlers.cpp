@@ -5,6 +5,7 @@
 #include "core/players/PlayersHolder.h"
 #include "core/players/SkillManager.h"
 #include "season/reference/SeasonCatalogues.h"
+#include "server/content/HeldConfiguration.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ QString SendTime(Call& call)
 
 QString SendConfig(Call& call)
 {
+    HeldConfiguration::NoteSent(call);
     return Json::Write(call.config);
 }
 

@@ -1,6 +1,7 @@
 #include "server/season/CompetitionProgress.h"
 
 #include "engine/base/Lists.h"
+#include "match/headless/MatchSimulatorEngine.h"
 #include "season/career/CompetitionListProvider.h"
 #include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/KnockoutCompetition.h"
@@ -13,6 +14,9 @@
 #include <set>
 
 namespace {
+
+constexpr char OtherForm[] =
+    "تیم‌ها یا برنامه بازی‌های این رقابت با تنظیمات بازی یکی نیست.";
 
 /// The kick-off is left out: the game spreads the later rounds over the weeks of its league, which it knows and the
 /// server's rules do not.
@@ -30,6 +34,13 @@ bool HasSameScore(const CompactMatchData& kept, const CompactMatchData& sent)
 bool IsUsers(const CompactMatchData& fixture, const QString& userId)
 {
     return fixture.HomeId == userId || fixture.AwayId == userId;
+}
+
+/// As the headless engine plays it: a fixture of a cup, or of a tournament's bracket, is never left level.
+bool NeedsWinner(const Competition& competition, const CompactMatchData& fixture)
+{
+    return competition.Type == CompetitionType::Knockout ||
+           (competition.Type == CompetitionType::Tournament && fixture.Stage == TournamentCompetition::BracketStage);
 }
 
 /// The format of the competition, and how far its bracket has gone.
@@ -154,11 +165,13 @@ std::shared_ptr<Competition> MadeLike(const Competition& sent)
 
 } // namespace
 
-Fixtures CompetitionProgress::PlayInto(Competition& kept, const Competition& sent, const QString& userId)
+CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, const Competition& sent,
+                                                         const QString& userId)
 {
     RequireSameField(kept, sent);
     const bool wasFinished = kept.IsFinished;
-    Fixtures ended;
+    const std::size_t keptCount = kept.Matches.size();
+    Ended ended;
     std::size_t next = 0;
     do {
         for (; next < kept.Matches.size(); ++next) {
@@ -166,12 +179,19 @@ Fixtures CompetitionProgress::PlayInto(Competition& kept, const Competition& sen
             CompactMatchData& own = *kept.Matches[next];
             const std::shared_ptr<CompactMatchData>& theirs = sent.Matches[next];
             Require(IsSameFixture(own, *theirs));
+            // A kept fixture keeps the kick-off by which its day comes. The rounds that the server makes here it dates
+            // by its own rules, which do not know the game's league.
+            Require(next >= keptCount || own.BeginTimeStamp == theirs->BeginTimeStamp);
             if (own.IsEnded) {
                 Require(HasSameScore(own, *theirs));
             } else if (theirs->IsEnded) {
                 own = *theirs;
-                if (IsUsers(own, userId))
-                    ended.push_back(theirs);
+                if (IsUsers(own, userId)) {
+                    ended.user.push_back(theirs);
+                } else {
+                    Require(MatchSimulatorEngine::CanEndWith({own.HomeGoal, own.AwayGoal}, NeedsWinner(kept, own)));
+                    ended.computerKickOffs.push_back(DateTime{own.BeginTimeStamp});
+                }
             }
         }
         // The game makes the next round as soon as one has ended, or else when it next loads the season.
@@ -191,9 +211,12 @@ std::shared_ptr<Competition> CompetitionProgress::NewForm(const Competition& sen
         RequireClubs(sent, userId);
         std::shared_ptr<Competition> form = MadeLike(sent);
         form->Id = sent.Id;
+        // Later match days are spread over the weeks of the game's league, which the server's rules do not know.
+        for (std::size_t index = 0; index < std::min(form->Matches.size(), sent.Matches.size()); ++index)
+            form->Matches[index]->BeginTimeStamp = sent.Matches[index]->BeginTimeStamp;
         return form;
     } catch (const Error&) {
         // The configuration lacks the competition, or the teams cannot make it.
-        throw Refusal(InvalidRequest);
+        throw Refusal(OtherForm);
     }
 }

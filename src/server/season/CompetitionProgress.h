@@ -7,9 +7,18 @@
 /// its score and a finished competition stays finished. Each function refuses anything else.
 namespace CompetitionProgress {
 
-/// Plays the results of `sent` into `kept`, which becomes what the game should have sent. Returns the fixtures of the
-/// user, who is known by `userId`, that `sent` has ended, as they were sent.
-Fixtures PlayInto(Competition& kept, const Competition& sent, const QString& userId);
+/// The fixtures that an upload has ended in one competition.
+struct Ended {
+    /// Those of the user, as they were sent.
+    Fixtures user;
+    /// The kick-offs of the others, which the headless engine plays.
+    std::vector<DateTime> computerKickOffs;
+};
+
+/// Plays the results of `sent` into `kept`, which becomes what the game should have sent. The user is known by
+/// `userId`. A fixture that was kept keeps its kick-off, and one of two computer teams ends only with a score that the
+/// headless engine can give.
+Ended PlayInto(Competition& kept, const Competition& sent, const QString& userId);
 
 /// A competition that the server has not kept, as a new season makes it: the clubs that its configuration gives beside
 /// the user's, and its first rounds with nothing played.

@@ -1,24 +1,22 @@
 #include "server/season/SeasonStart.h"
 
-#include "core/model/Squad.h"
+#include "club/gameplan/LineUpPower.h"
+#include "engine/reflect/EnumParser.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/competitions/SeasonPlan.h"
 #include "server/Refusal.h"
 
 namespace {
 
-bool HasFixtureLeft(const Competition& competition, const QString& userId)
-{
-    return std::ranges::any_of(competition.Matches, [&](const auto& fixture) {
-        return !fixture->IsEnded && (fixture->HomeId == userId || fixture->AwayId == userId);
-    });
-}
+constexpr char OneLeague[] = "هر فصل یک لیگ دارد.";
+constexpr char OtherCompetitions[] =
+    "رقابت‌های این فصل با آنچه برای این لیگ برگزار می‌شود یکی نیست.";
 
 const LeagueCompetition& LeagueOf(const Competitions& season)
 {
     const auto leagues =
         Filter(season, [](const auto& competition) { return competition->Type == CompetitionType::League; });
-    Require(leagues.size() == 1);
+    Require(leagues.size() == 1, OneLeague);
     return static_cast<const LeagueCompetition&>(*leagues.front());
 }
 
@@ -36,6 +34,13 @@ std::vector<std::pair<CompetitionType, QString>> Kinds(const Competitions& seaso
 
 } // namespace
 
+bool SeasonStart::HasFixtureLeft(const Competition& competition, const QString& userId)
+{
+    return std::ranges::any_of(competition.Matches, [&](const auto& fixture) {
+        return !fixture->IsEnded && (fixture->HomeId == userId || fixture->AwayId == userId);
+    });
+}
+
 void SeasonStart::Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup)
 {
     const QString& userId = account.deviceId;
@@ -46,10 +51,12 @@ void SeasonStart::Accept(Account& account, const Competitions& stored, const Com
 
     UserCareerStats& career = account.careerStats->stats;
     const LeagueType league = LeagueOf(season).LeagueType;
-    const int power = Squad::FromServer(*account.squad).SquadOverall();
+    const auto formation = Required(EnumParser<FormationType>::TryParse(account.team->formationType));
+    const int power = LineUpPower::Of(Squad::FromServer(*account.squad), formation);
     Require(SeasonPlan::IsStrongEnough(league, power), "قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
     Require(SeasonPlan::HasTitles(league, career),
             "شما پیش‌نیاز لازم برای شرکت در این مسابقه را ندارید.");
-    Require(Kinds(season) == Kinds(SeasonPlan::Competitions(league, career.UnlockedTournaments, withWorldCup)));
+    Require(Kinds(season) == Kinds(SeasonPlan::Competitions(league, career.UnlockedTournaments, withWorldCup)),
+            OtherCompetitions);
     career.UnlockedTournaments = SeasonPlan::Unspent(career.UnlockedTournaments);
 }

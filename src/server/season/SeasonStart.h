@@ -8,6 +8,8 @@
 /// that the server keeps.
 namespace SeasonStart {
 
+bool HasFixtureLeft(const Competition& competition, const QString& userId);
+
 /// Refuses `season`, which takes the place of `stored`, unless it is such a season; otherwise spends the unlocks that
 /// it plays. Each competition of it must already have the form that its configuration gives.
 void Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/Call.h"
+
+/// The configuration that a caller's game holds: the one that it fetched last, which it keeps until it starts again,
+/// as it may across midnight in Iran. A season that it starts is judged by that one.
+namespace HeldConfiguration {
+
+/// Notes that the caller's game has just fetched the day's configuration.
+void NoteSent(Call& call);
+
+/// The day's configuration, or yesterday's when the caller's game fetched that one last.
+const GameConfig& Of(Call& call);
+
+/// While it lives, the rules read the catalogues of another configuration than the day's.
+class Scope {
+public:
+    Scope(Call& call, const GameConfig& config);
+    ~Scope();
+
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    Call& _call;
+    bool _isOther;
+};
+
+} // namespace HeldConfiguration
