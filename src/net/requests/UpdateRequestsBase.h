@@ -14,6 +14,9 @@
 template <class Self, RequestKind Kind>
 class UpdateRequestsBase {
 public:
+    /// For a caller that sends it through the transport itself, to read the whole reply.
+    static constexpr RequestKind kind = Kind;
+
     static QString Uri() { return TypeName<Self>(); }
 
     static auto Request(QString data = {}) { return Adapters::Request(Kind, Uri(), std::move(data)); }
