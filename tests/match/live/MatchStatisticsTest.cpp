@@ -21,6 +21,20 @@ struct Played {
     int homePossession;
 };
 
+/// What the rest of play settled for one side after a skip.
+struct Settled {
+    int goals = 0;
+    int yellowCards = 0;
+    int redCards = 0;
+};
+
+struct SkipMoment {
+    const char* when;
+    float shownMinutes;
+    bool isExtraTime;
+    Settled home, away;
+};
+
 } // namespace
 
 TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
@@ -55,24 +69,6 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
         }
     }
 }
-
-namespace {
-
-/// What the rest of play settled for one side after a skip.
-struct Settled {
-    int goals = 0;
-    int yellowCards = 0;
-    int redCards = 0;
-};
-
-struct SkipMoment {
-    const char* when;
-    float shownMinutes;
-    bool isExtraTime;
-    Settled home, away;
-};
-
-} // namespace
 
 TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachCardAndTheirTackles)
 {
