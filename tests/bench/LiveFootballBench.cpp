@@ -36,6 +36,7 @@ struct Figures {
     double passes = 0;
     double passesCompleted = 0;
     double fouls = 0;
+    double tackles = 0;
     double draws = 0;
     /// For the first side, which is the user's when he plays.
     double wins = 0;
@@ -61,6 +62,7 @@ struct Figures {
         passes += home.passesAttempted + away.passesAttempted;
         passesCompleted += home.passesCompleted + away.passesCompleted;
         fouls += home.fouls + away.fouls;
+        tackles += home.tackles + away.tackles;
         draws += score.IsLevel();
         const int margin = firstIsHome ? score.home - score.away : score.away - score.home;
         wins += margin > 0;
@@ -143,6 +145,7 @@ void ReportPlay(const QString& sample, const Figures& figures, double mostGoals 
     Budget::ReportWithin(line("passes completed"), figures.Percent(figures.passesCompleted, figures.passes), 70, 95,
                          "%");
     Budget::ReportWithin(line("fouls a match"), figures.PerMatch(figures.fouls), 2, 12, "");
+    Budget::ReportWithin(line("tackles a match"), figures.PerMatch(figures.tackles), 5, 40, "");
     Budget::ReportWithin(line("draws"), figures.Percent(figures.draws, figures.matches), 20, 30, "%");
     Budget::Report(line("longest duel"), figures.longestDuel, 3, "s");
 }

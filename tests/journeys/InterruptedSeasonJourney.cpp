@@ -9,6 +9,7 @@
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/Restriction.h"
 #include "shell/clubchooser/SwitchTeamManager.h"
+#include "shell/navigation/CanvasManager.h"
 #include "support/FakeServer.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
@@ -68,19 +69,35 @@ TEST_F(InterruptedSeason, AMatchThatWasQuitIsSettledFromItsLastGoalAtTheNextStar
     ExpectMatchesBooked(1);
 }
 
-TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedStandsAndIsPaidOnce)
+TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedIsShownOnceThenPaidOnceAndLeadsWhereItWould)
 {
     SeasonSteps::StartNextMatch(*this);
     serverProcess.Stop();
-    SeasonSteps::EndMatchLeavingResult(*this, 6, 5);
+    LiveMatch::SkipIntro(*this);
+    Tap("skipMatch");
     See("disconnected", 120);
+    Screenshot("match-upload-failed");
+    const CompactMatchData seen = *MatchSimulatorVisual::Ins().match;
 
     serverProcess.Start();
     Wait(3);
     Tap("تلاش دوباره");
+    SeeNo("loading");
+    WaitUntil([] { return !SeasonManager::Ins().IsBusy(); }, "the day to be uploaded");
+    Screenshot("match-upload-retried");
+    // The user saw the match end: its result stands before the rewards, with no word of an unfinished match.
+    EXPECT_FALSE(Sees("نتیجه مسابقه ناتمام شما"));
+    EXPECT_FALSE(Sees("experience"));
+    LiveMatch::CloseResult(*this);
+    See("experience");
+    Screenshot("match-upload-retried-rewards");
     SeasonSteps::CloseRewards(*this);
-    EXPECT_EQ(server.Stored().ticket->goal, 6);
-    EXPECT_EQ(server.Stored().ticket->goalReceived, 5);
+    EXPECT_EQ(CanvasManager::Ins().LasrController(), CanvasType::Compotiton);
+
+    const CompactMatchData& booked = *UserMatches().front().MatchData;
+    EXPECT_EQ(std::pair(booked.HomeGoal, booked.AwayGoal), std::pair(seen.HomeGoal, seen.AwayGoal));
+    EXPECT_EQ(server.Stored().ticket->goal, seen.PlayerGoal());
+    EXPECT_EQ(server.Stored().ticket->goalReceived, seen.PlayerGoalRecived());
     ExpectMatchesBooked(1);
     const PlayerPtr keeper = DataManager::data->squad.OnBoardPlayers().front();
     EXPECT_EQ(std::pair(keeper->totalMatch, keeper->stamina),

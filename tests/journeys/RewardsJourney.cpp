@@ -261,6 +261,9 @@ TEST_F(RewardsJourney, TheNewYearBannerGivesAwayAPromoCodeThatPaysOnce)
         See(Granted);
         EXPECT_EQ(PromoCodeManager::Ins().view.input, "");
     }
+    // Right after a success the field is empty, and there is nothing to wait for.
+    Tap("promo/submit");
+    EXPECT_EQ(toast.message, QString("کد را وارد کنید"));
     EXPECT_EQ(DataManager::data->res.gem, gems + 50);
     ExpectAccountInStep();
 

@@ -93,8 +93,6 @@ TEST_F(Journey, ATimedTokenOfferStaysLockedThroughItsLastSecond)
     EXPECT_FALSE(Sees("confirm"));
 
     SeeNo("offer-SkillSe/cooldown", 1);
-    // The server's clock may run up to a second ahead of the game's, and so may its moment.
-    Wait(1);
     Tap("offer-SkillSe");
     Tap("confirm");
     See("offer-SkillSe/cooldown");

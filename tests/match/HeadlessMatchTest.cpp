@@ -95,12 +95,19 @@ TEST_F(HeadlessMatch, EqualSidesScoreAndDrawLikeFootballAndAStrongerOneWinsMost)
 TEST_F(HeadlessMatch, ATieTakenOverAtAnyMinuteEndsWithAWinnerAndALeagueMatchMayStayLevel)
 {
     const auto cup = SampleCompetitions::Cup(2);
+    int shootouts = 0;
     for (int play = 0; play < 4000; ++play) {
         CompactMatchData tie = *cup->Matches[0];
         tie.HomeGoal = tie.AwayGoal = 1;
-        MatchSimulatorEngine().Simulate(*cup, tie, 85 + play % 45, false);
+        const Tally endOfPlay = MatchSimulatorEngine().Simulate(*cup, tie, 85 + play % 45, false);
         ASSERT_TRUE(tie.IsEnded && !tie.IsDraw());
+        // Play keeps the goals that it began with, and a tie that it leaves level is stored with the shoot-out's.
+        ASSERT_GE(std::min(endOfPlay.home, endOfPlay.away), 1);
+        if (endOfPlay.home != endOfPlay.away)
+            ASSERT_EQ(endOfPlay, (Tally{tie.HomeGoal, tie.AwayGoal}));
+        shootouts += endOfPlay.home == endOfPlay.away;
     }
+    EXPECT_GT(shootouts, 0);
 
     for (const auto& competition : Competitions{SampleCompetitions::League(2), SampleCompetitions::Tournament()}) {
         CompactMatchData& match = *competition->Matches[0];

@@ -1,5 +1,6 @@
 #include "support/GameDriver.h"
 
+#include "core/util/GameClock.h"
 #include "engine/platform/Platform.h"
 #include "support/Controls.h"
 #include "support/Frames.h"
@@ -351,16 +352,24 @@ QQuickItem* GameDriver::Reach(const QString& name, int index)
 
 void GameDriver::StepFrames(int count)
 {
-    // The server's clock is moved first, so that it is never behind the game's.
     const double seconds = count * Frames::Length;
-    if ((_serverLead -= seconds) < 0) {
-        server.AdvanceClock(TimeSpan::Seconds(1));
-        _serverLead += 1;
-    }
+    KeepServerClockAhead(seconds);
     for (int frame = 0; frame < count; ++frame)
         Frames::Step();
     UpdateViews();
     _animations.Add(seconds);
+}
+
+void GameDriver::KeepServerClockAhead(double seconds)
+{
+    // The game's clock is a reading of the server's plus the frames since. The server's runs on by itself as well,
+    // and is moved first, by just as much as the game's would pass it: so it is never behind, and never far enough
+    // ahead that a moment which the game stamps by its own clock comes for the game sooner than for the server.
+    if (!GameClock::IsSet())
+        return;
+    const TimeSpan gameAhead = GameClock::Now() + TimeSpan::Seconds(seconds) - server.ClockNow();
+    if (gameAhead.ticks > 0)
+        server.AdvanceClock(gameAhead);
 }
 
 void GameDriver::UpdateViews()

@@ -112,12 +112,14 @@ private:
     /// The controls of that name; when there are too few of them after a while, it moves the lists on.
     QList<QQuickItem*> Seek(const QString& name, int index, int& looks);
     void StepFrames(int count);
+    /// Before the game's clock moves on so many seconds, the server's is moved, if need be, so that the game's is never
+    /// ahead of it.
+    void KeepServerClockAhead(double seconds);
     void UpdateViews();
 
     QTemporaryDir _devices;
     AnimationClock _animations;
     /// While only pauses and timers run, Qt would wait for them in real time. This keeps it on the animation clock.
     QVariantAnimation _pacemaker;
-    double _serverLead = 0;
     std::unique_ptr<GameWindow> _window;
 };

@@ -5,8 +5,6 @@
 
 namespace {
 
-/// From the goal's centre, some 20 metres: the penalty area and the arc before it.
-constexpr float ShootingReach = 190;
 /// A pass must gain this much ground to be worth a tap.
 constexpr float LeastGain = 40;
 /// Nearer than this to the line of a pass, an opponent of middling tackling may cut it out.
@@ -23,7 +21,8 @@ void ScriptedUser::Act()
         return;
 
     MatchSimulatorVisual& sim = MatchSimulatorVisual::Ins();
-    if (!input.view.isShootOnCooldown && sim.ball.distanceToPoint(sim.AttackedEnd().goalNet) <= ShootingReach) {
+    // From inside the penalty area, where most shots are taken.
+    if (!input.view.isShootOnCooldown && sim.AttackedEnd().penaltyArea.Contains(sim.ball)) {
         input.OnShootButtonClicked();
         ++shotsOrdered;
     } else if (MatchVisualPlayer* mate = OpenTeamMate(sim)) {

@@ -101,4 +101,5 @@ DateTime TestServer::Now()
 void TestServer::AdvanceClock(TimeSpan span)
 {
     Transact([&](Call& call) { call.store.AdvanceClock(span); });
+    _clockAdvanced.ticks += span.ticks;
 }

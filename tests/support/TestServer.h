@@ -74,6 +74,8 @@ public:
     GameConfig Config();
     DateTime Now();
     void AdvanceClock(TimeSpan span);
+    /// The same as `Now`, without a call: only `AdvanceClock` moves the server's clock beyond the system's.
+    DateTime ClockNow() const { return DateTime::DeviceNow() + _clockAdvanced; }
 
     QString DataFolder() const { return _folder.path(); }
     Server& Core() { return _server; }
@@ -81,4 +83,5 @@ public:
 private:
     QTemporaryDir _folder;
     Server _server;
+    TimeSpan _clockAdvanced;
 };

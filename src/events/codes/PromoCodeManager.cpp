@@ -22,9 +22,11 @@ void PromoCodeManager::ClearWhenOpened(ShopMenuType tab)
 
 Task<> PromoCodeManager::Submit()
 {
-    if (!_spacing.TryPass())
+    // An empty field is asked for a code even while the last one's wait runs: there is nothing to hold back.
+    const bool isEmpty = view.input.isEmpty();
+    if (!(isEmpty && _spacing.IsWaiting()) && !_spacing.TryPass())
         co_return;
-    if (view.input.isEmpty()) {
+    if (isEmpty) {
         LocalNotificationManager::Ins().Error("کد را وارد کنید");
         co_return;
     }

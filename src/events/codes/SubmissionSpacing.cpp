@@ -20,3 +20,8 @@ bool SubmissionSpacing::TryPass()
     _time = now + Spacing;
     return true;
 }
+
+bool SubmissionSpacing::IsWaiting() const
+{
+    return _time > Utilities::GetCurTime();
+}

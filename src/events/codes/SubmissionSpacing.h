@@ -8,6 +8,9 @@ public:
     /// True starts the next wait. Otherwise a toast tells the user how long is left.
     bool TryPass();
 
+    /// The last pass's wait is still running.
+    bool IsWaiting() const;
+
 private:
     DateTime _time;
 };

@@ -65,13 +65,13 @@ bool MatchSimulatorEngine::CanEndWith(Tally score, bool needsWinner)
     return score.home != score.away && (inMainTime || inExtraTime);
 }
 
-void MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed,
-                                    bool needInitialize)
+Tally MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed,
+                                     bool needInitialize)
 {
     const auto home = comp.GetTeam(match.HomeId);
     const auto away = comp.GetTeam(match.AwayId);
     if (!home || !away)
-        return;
+        return {match.HomeGoal, match.AwayGoal};
     _timeElapsed = std::clamp(timeElapsed, 0, ExtraTimeEnd);
     if (needInitialize)
         MatchSimulatorSyncUserSquad::InitializeTeam(*home, *away);
@@ -84,12 +84,14 @@ void MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& m
     const auto needsWinner = [&] { return comp.IsKnockoutStage() && match.IsDraw(); };
     if (needsWinner())
         PlayExtraTime(sides);
+    const Tally endOfPlay{match.HomeGoal, match.AwayGoal};
     if (needsWinner()) {
         const Tally penalties = PlayHeadlessShootout(_random);
         match.HomeGoal = static_cast<std::uint8_t>(penalties.home);
         match.AwayGoal = static_cast<std::uint8_t>(penalties.away);
     }
     MatchSimulatorSyncUserSquad::FinishMatch(*home, *away, match);
+    return endOfPlay;
 }
 
 /// Injuries and cards come at a whole match's count, however little of it is left.

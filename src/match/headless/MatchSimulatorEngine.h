@@ -19,8 +19,9 @@ public:
     static bool CanEndWith(Tally score, bool needsWinner);
 
     /// Plays on from the minute `timeElapsed` and the score that the fixture holds, and ends it. A tie that goes to
-    /// penalties is stored with the shoot-out's score alone. `needInitialize` first syncs the user's shell.
-    void Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed, bool needInitialize);
+    /// penalties is stored with the shoot-out's score alone. `needInitialize` first syncs the user's shell. Returns
+    /// the score at the end of play, before any shoot-out.
+    Tally Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed, bool needInitialize);
 
 private:
     struct Sides {

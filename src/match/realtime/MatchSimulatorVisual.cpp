@@ -133,8 +133,11 @@ void MatchSimulatorVisual::EndMatchEarly()
     StopSimulation();
     WriteScore(StandingScore());
     const CompactMatchData beforeSkip = *match;
-    MatchSimulatorEngine().Simulate(*comp, *match, MatchMinute(), false);
-    stats.AddSettled(beforeSkip, *match, MatchTimeSeconds(), systems->clock.IsExtraTime());
+    const Tally endOfPlay = MatchSimulatorEngine().Simulate(*comp, *match, MatchMinute(), false);
+    CompactMatchData afterPlay = *match;
+    afterPlay.HomeGoal = static_cast<std::uint8_t>(endOfPlay.home);
+    afterPlay.AwayGoal = static_cast<std::uint8_t>(endOfPlay.away);
+    stats.AddSettled(beforeSkip, afterPlay, MatchTimeSeconds(), systems->clock.IsExtraTime());
     score = {match->HomeGoal, match->AwayGoal};
     scoreBeforeShootout.reset();
     isEarlyFinish = true;

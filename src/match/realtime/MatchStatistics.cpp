@@ -10,26 +10,46 @@ namespace {
 constexpr float SecondsOfRegularTime = 90 * 60;
 constexpr float SecondsWithExtraTime = 120 * 60;
 
-// An ordinary live match between sides of equal strength: about 65 passes, 84 % of them completed (./bench football).
+// An ordinary live match between sides of equal strength, both sides together (./bench football): about 65 passes,
+// 84 % of them completed, 3.3 fouls and 9 tackles.
 constexpr float PassesOfAnOrdinaryMatch = 65;
 constexpr float ShareOfPassesCompleted = 0.84f;
+constexpr float FoulsOfAnOrdinaryMatch = 3.3f;
+constexpr float TacklesOfAnOrdinaryMatch = 9;
 
-/// The minutes after a skip, which nobody played: each side holds the ball for half of them, and plays an ordinary
-/// match's passes in that time. Possession is counted from then on in seconds of the clock on display, so that what
-/// was played keeps its shares and the minutes after it weigh as much.
-void AddUnplayed(MatchStatistics& stats, float shownSeconds, bool isExtraTime)
-{
-    const float wholeSeconds = isExtraTime ? SecondsWithExtraTime : SecondsOfRegularTime;
-    const float playedSeconds = std::min(shownSeconds, wholeSeconds);
-    const float eachSidesShare = (wholeSeconds - playedSeconds) / 2;
-    const float heldInPlay = stats.home.possessionTime + stats.away.possessionTime;
-    const int passes = static_cast<int>(std::lround(PassesOfAnOrdinaryMatch * eachSidesShare / SecondsOfRegularTime));
-    for (SideStatistics* side : {&stats.home, &stats.away}) {
-        const float heldShare = heldInPlay > 0 ? side->possessionTime / heldInPlay : 0.5f;
-        side->possessionTime = heldShare * playedSeconds + eachSidesShare;
-        side->passesAttempted += passes;
-        side->passesCompleted += static_cast<int>(std::lround(static_cast<float>(passes) * ShareOfPassesCompleted));
+/// The minutes after a skip, which nobody played.
+struct Unplayed {
+    float playedSeconds;
+    float seconds;
+
+    /// One side's part of an ordinary match's count in these minutes.
+    int ShareOf(float countOfAMatch) const
+    {
+        return static_cast<int>(std::lround(countOfAMatch / 2 * seconds / SecondsOfRegularTime));
     }
+};
+
+/// Each side holds the ball for half of the unplayed minutes, and plays an ordinary match's passes, fouls and tackles
+/// in them, with a foul at least for each card that they settled. Possession is counted from then on in seconds of
+/// the clock on display, so that what was played keeps its shares and the minutes after it weigh as much.
+void AddUnplayed(SideStatistics& side, float heldShare, const Unplayed& unplayed, int cardsSettled)
+{
+    side.possessionTime = heldShare * unplayed.playedSeconds + unplayed.seconds / 2;
+    const int passes = unplayed.ShareOf(PassesOfAnOrdinaryMatch);
+    side.passesAttempted += passes;
+    side.passesCompleted += static_cast<int>(std::lround(static_cast<float>(passes) * ShareOfPassesCompleted));
+    side.fouls += std::max(unplayed.ShareOf(FoulsOfAnOrdinaryMatch), cardsSettled);
+    side.tackles += unplayed.ShareOf(TacklesOfAnOrdinaryMatch);
+}
+
+/// Adds what the rest of play settled for one side: each goal as a shot on target, and the cards. Returns the cards.
+int AddSettledEvents(SideStatistics& side, int goals, int yellows, int reds)
+{
+    side.shots += std::max(0, goals);
+    side.shotsOnTarget += std::max(0, goals);
+    side.yellowCards += std::max(0, yellows);
+    side.redCards += std::max(0, reds);
+    return std::max(0, yellows) + std::max(0, reds);
 }
 
 } // namespace
@@ -48,18 +68,21 @@ float MatchStatistics::PassCompletionPercentage(bool isHome) const
     return static_cast<float>(side.passesCompleted) / static_cast<float>(side.passesAttempted) * 100;
 }
 
-void MatchStatistics::AddSettled(const CompactMatchData& before, const CompactMatchData& after, float shownSeconds,
+void MatchStatistics::AddSettled(const CompactMatchData& before, const CompactMatchData& afterPlay, float shownSeconds,
                                  bool isExtraTime)
 {
-    const auto add = [](SideStatistics& side, int goals, int yellows, int reds) {
-        side.shots += std::max(0, goals);
-        side.shotsOnTarget += std::max(0, goals);
-        side.yellowCards += std::max(0, yellows);
-        side.redCards += std::max(0, reds);
-    };
-    add(home, after.HomeGoal - before.HomeGoal, after.HomeYellowCards - before.HomeYellowCards,
-        after.HomeRedCards - before.HomeRedCards);
-    add(away, after.AwayGoal - before.AwayGoal, after.AwayYellowCards - before.AwayYellowCards,
-        after.AwayRedCards - before.AwayRedCards);
-    AddUnplayed(*this, shownSeconds, isExtraTime);
+    const int homeCards =
+        AddSettledEvents(home, afterPlay.HomeGoal - before.HomeGoal, afterPlay.HomeYellowCards - before.HomeYellowCards,
+                         afterPlay.HomeRedCards - before.HomeRedCards);
+    const int awayCards =
+        AddSettledEvents(away, afterPlay.AwayGoal - before.AwayGoal, afterPlay.AwayYellowCards - before.AwayYellowCards,
+                         afterPlay.AwayRedCards - before.AwayRedCards);
+
+    const float wholeSeconds = isExtraTime ? SecondsWithExtraTime : SecondsOfRegularTime;
+    const float playedSeconds = std::min(shownSeconds, wholeSeconds);
+    const Unplayed unplayed{playedSeconds, wholeSeconds - playedSeconds};
+    const float heldInPlay = home.possessionTime + away.possessionTime;
+    const float homeHeld = heldInPlay > 0 ? home.possessionTime / heldInPlay : 0.5f;
+    AddUnplayed(home, homeHeld, unplayed, homeCards);
+    AddUnplayed(away, 1 - homeHeld, unplayed, awayCards);
 }

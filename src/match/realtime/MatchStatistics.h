@@ -30,9 +30,10 @@ struct MatchStatistics {
     float PossessionPercentage(bool isHome) const;
     float PassCompletionPercentage(bool isHome) const;
 
-    /// Adds what a headless engine settled between the two states of a match, from the time on display to the end:
-    /// each goal as a shot on target and the cards it gave; and, for the minutes that were not played, possession
-    /// shared evenly and the passes of an ordinary match.
-    void AddSettled(const CompactMatchData& before, const CompactMatchData& after, float shownSeconds,
+    /// Adds what a headless engine settled between the two states of a match, from the time on display to the end of
+    /// play: each goal as a shot on target and the cards it gave; and, for the minutes that were not played,
+    /// possession shared evenly and the passes, fouls and tackles of an ordinary match, with a foul for each card.
+    /// `afterPlay` holds the goals of play, which a shoot-out's tally replaces in the fixture: its kicks are no shots.
+    void AddSettled(const CompactMatchData& before, const CompactMatchData& afterPlay, float shownSeconds,
                     bool isExtraTime);
 };

@@ -5,9 +5,9 @@
 /// The knobs of the live match. Distances are in pitch units and durations in seconds of play.
 ///
 /// The shooting, dribbling and tackling values are set so that two equal sides shoot from where footballers do and
-/// score as often: most shots come from inside the penalty area and few from beyond 25 metres, a match has about
-/// 2.8 goals, and a fifth to a quarter of the matches are drawn. A shot from inside the area goes in almost half the
-/// time, so those goals come from some 7 shots. `./bench football` measures it.
+/// score as often: three shots in four come from inside the penalty area and few from beyond 25 metres, a match has
+/// about 3 goals, and a fifth to a quarter of the matches are drawn. A shot from inside the area goes in almost half
+/// the time, so those goals come from some 7 shots. `./bench football` measures it.
 struct MatchTuning {
     /// Short carries give the carrier more moments to decide, so that he shoots as he reaches the area rather than
     /// from beside the goal.
@@ -20,8 +20,9 @@ struct MatchTuning {
     float ballControlDelay = 0.5f;
     float passProbabilityMultiplier = 1;
 
-    /// The zone opens a metre short of the penalty area, and a carrier who reaches it is likely to shoot at once.
-    float shootingZoneStartRatio = 0.66f;
+    /// The zone opens half a metre short of the penalty area, and a carrier who reaches it is likely to shoot at once.
+    /// Opening it earlier leaves a quarter of the goals to shots from outside the area.
+    float shootingZoneStartRatio = 0.67f;
     float baseMinShootChance = 0.4f;
     float baseMaxShootChance = 0.9f;
     float volleyShootBonus = 0.2f;

@@ -122,6 +122,13 @@ Task<> SeasonManager::Play(ScheduledMatch userMatch)
     if (!BuyEnergyManager::Ins().Check(GameValues::Get().offlineLeagueEnergyCost))
         co_return;
     const bool isResumed = UnsettledDay::IsMarked(userMatch);
+    // A day resumed only because its upload failed was watched to its end: it has no unfinished match to tell of.
+    const bool wasWatched = isResumed && _watchedDay && _watchedDay->Is(userMatch);
+    if (!isResumed) {
+        _watchedDay = WatchedDay{.competitionId = userMatch.Competition->Id,
+                                 .matchIndex = userMatch.MatchIndexInCompetition,
+                                 .screen = CanvasManager::Ins().LasrController()};
+    }
 
     MatchDayRun day(userMatch);
     try {
@@ -136,10 +143,30 @@ Task<> SeasonManager::Play(ScheduledMatch userMatch)
     if (!_hasRewardsToShow) {
         // The device is now ahead of the server. Trying again loads the account, and so resumes the day.
         DisconnectPanel::Ins().ActivePanel();
+        co_return;
+    }
+    const std::optional<WatchedDay> watched = std::exchange(_watchedDay, std::nullopt);
+    if (wasWatched) {
+        EndWatchedDay(*watched);
     } else if (isResumed) {
         TellResult(userMatch);
         ShowRewards();
     }
+}
+
+void SeasonManager::EndWatchedDay(const WatchedDay& day)
+{
+    // Loading the account again has opened Home beneath the result.
+    if (day.screen)
+        CanvasManager::Ins().SwitchCanvas(*day.screen);
+    // Otherwise the result's continue shows them.
+    if (!MatchResultUI::Ins().view.panel)
+        ShowRewards();
+}
+
+bool SeasonManager::WatchedDay::Is(const ScheduledMatch& match) const
+{
+    return match.Competition->Id == competitionId && match.MatchIndexInCompetition == matchIndex;
 }
 
 Task<> SeasonManager::FinishMatch()

@@ -31,11 +31,24 @@ public:
     void RebuildCalendar();
 
 private:
+    /// A day whose match the user watched to its end, until its upload has gone through.
+    struct WatchedDay {
+        QString competitionId;
+        int matchIndex = 0;
+        /// Where the match was started from, and where its result leads.
+        std::optional<CanvasType> screen;
+
+        bool Is(const ScheduledMatch& match) const;
+    };
+
     Task<> LoadOrCreateSeason();
     Task<> StartNewSeasonAsync(LeagueType selectedLeague);
     Task<> Play(ScheduledMatch userMatch);
     void AnnounceSeason();
     void ShowRewards();
+    /// A watched day that has been uploaded on a second try: its result, if it still shows, and then its rewards,
+    /// lead where the match was started from.
+    void EndWatchedDay(const WatchedDay& day);
 
     TaskScope _flow;
     /// From the upload of a day until its rewards are shown.
@@ -43,4 +56,5 @@ private:
     std::shared_ptr<Competition> _finishedComp;
     /// After a season that the server refused: the leagues are offered again once the account has come back.
     bool _isOfferingLeagues = false;
+    std::optional<WatchedDay> _watchedDay;
 };

@@ -80,6 +80,27 @@ TEST_F(MatchClockTest, SkippingWithALeadInTheShootoutDoesNotWinTheTie)
     EXPECT_GT(leadsLost, 0);
 }
 
+TEST_F(MatchClockTest, ASkipInTheShootoutCountsNoKickAsAShot)
+{
+    sim.halfTimeBreakSeconds = 0;
+    int wonOnKicksAlone = 0;
+    for (int tie = 0; tie < 20; ++tie) {
+        // Halves this short hold no play, and so no shot.
+        Begin(true, 0.1f);
+        ASSERT_TRUE(Frames::StepUntil([&] { return sim.currentState == SimulationState::PenaltyShootout; }));
+        controls.OnSkipButtonClicked();
+        const SideStatistics& home = sim.stats.home;
+        const SideStatistics& away = sim.stats.away;
+        // What the rest of extra time settled: its goals, or none and then the kicks.
+        const bool isLevelInPlay = home.shotsOnTarget == away.shotsOnTarget;
+        EXPECT_TRUE(isLevelInPlay || std::pair(home.shotsOnTarget, away.shotsOnTarget) ==
+                                         std::pair(int{sim.match->HomeGoal}, int{sim.match->AwayGoal}));
+        wonOnKicksAlone += home.shotsOnTarget + away.shotsOnTarget == 0;
+        Frames::Pass(6);
+    }
+    EXPECT_GT(wonOnKicksAlone, 0);
+}
+
 TEST_F(MatchClockTest, AShootoutWithoutKickersStillEnds)
 {
     Begin(true, 1);

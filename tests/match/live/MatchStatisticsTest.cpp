@@ -21,6 +21,20 @@ struct Played {
     int homePossession;
 };
 
+/// What the rest of play settled for one side after a skip.
+struct Settled {
+    int goals = 0;
+    int yellowCards = 0;
+    int redCards = 0;
+};
+
+struct SkipMoment {
+    const char* when;
+    float shownMinutes;
+    bool isExtraTime;
+    Settled home, away;
+};
+
 } // namespace
 
 TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
@@ -52,6 +66,46 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
             // Each side's half of an ordinary match's 65 passes, in the minutes left, and 84 % of them completed.
             EXPECT_NEAR(added, 65 * unplayedShare / 2, 0.5);
             EXPECT_NEAR(side.passesCompleted - live.completed, 0.84 * added, 0.5);
+        }
+    }
+}
+
+TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachCardAndTheirTackles)
+{
+    const SkipMoment moments[] = {
+        {"at kick-off", 0, false, {}, {}},
+        {"at kick-off, with a booking", 0, false, {.goals = 2, .yellowCards = 1}, {.goals = 1}},
+        {"ten minutes from the end, with two bookings", 80, false, {.yellowCards = 2}, {}},
+        {"in the last minute, with a second booking", 89.5f, false, {}, {.yellowCards = 1, .redCards = 1}},
+        {"in extra time, with a goal", 100, true, {.goals = 1}, {}},
+    };
+    constexpr int LiveFouls = 1;
+    for (const SkipMoment& moment : moments) {
+        SCOPED_TRACE(moment.when);
+        MatchStatistics stats;
+        stats.home.fouls = stats.away.fouls = LiveFouls;
+        const CompactMatchData before{.HomeGoal = 1, .AwayGoal = 1, .HomeYellowCards = 1};
+        CompactMatchData afterPlay = before;
+        afterPlay.HomeGoal += moment.home.goals;
+        afterPlay.AwayGoal += moment.away.goals;
+        afterPlay.HomeYellowCards += moment.home.yellowCards;
+        afterPlay.AwayYellowCards += moment.away.yellowCards;
+        afterPlay.HomeRedCards += moment.home.redCards;
+        afterPlay.AwayRedCards += moment.away.redCards;
+        stats.AddSettled(before, afterPlay, moment.shownMinutes * 60, moment.isExtraTime);
+
+        const float unplayedShare = ((moment.isExtraTime ? 120 : 90) - moment.shownMinutes) / 90;
+        for (const bool isHome : {true, false}) {
+            const SideStatistics& side = stats.Of(isHome);
+            const Settled& settled = isHome ? moment.home : moment.away;
+            // Each side's half of an ordinary match's 3.3 fouls and 9 tackles in the minutes left, and at least a
+            // foul for each card.
+            const int cards = settled.yellowCards + settled.redCards;
+            EXPECT_NEAR(side.fouls - LiveFouls, std::max<float>(3.3f * unplayedShare / 2, cards), 0.5);
+            EXPECT_GE(side.fouls - LiveFouls, cards);
+            EXPECT_NEAR(side.tackles, 9 * unplayedShare / 2, 0.5);
+            EXPECT_EQ(side.shotsOnTarget, settled.goals);
+            EXPECT_EQ(side.yellowCards, settled.yellowCards);
         }
     }
 }
