@@ -169,15 +169,16 @@ void GameDriver::SwipeBetween(QPoint from, QPoint to)
     DragBetween(from, to, SwipeMilliseconds, SwipeMoves);
 }
 
-void GameDriver::Wheel(const QString& name, int notches, int eventsPerNotch)
+void GameDriver::Wheel(const QString& name, int notches, int eventsPerNotch, Qt::Orientation orientation)
 {
     constexpr int NotchDelta = 120;
     // A wheel turns whatever lies under the pointer, even where nothing can be tapped.
     QQuickItem* control = Find(name);
     Controls::ScrollIntoView(control);
     const QPointF point = Controls::Centre(control);
-    // Turning towards the user scrolls down, and the wheel reports that as negative.
-    const QPoint delta(0, (notches > 0 ? -NotchDelta : NotchDelta) / eventsPerNotch);
+    // Turning towards the user scrolls down, and to the right, and the wheel reports either as negative.
+    const int step = (notches > 0 ? -NotchDelta : NotchDelta) / eventsPerNotch;
+    const QPoint delta = orientation == Qt::Vertical ? QPoint(0, step) : QPoint(step, 0);
     for (int event = 0; event < std::abs(notches) * eventsPerNotch; ++event) {
         QWheelEvent wheel(point, Window().mapToGlobal(point), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(&Window(), &wheel);

@@ -46,9 +46,7 @@ public:
 
     void Drag(const QString& from, const QString& to);
 
-    /// Turns an ordinary mouse wheel, which moves only up and down, over a control: towards the user when positive.
-    /// A smooth wheel or a touchpad sends each notch in several events.
-    void Wheel(const QString& name, int notches, int eventsPerNotch = 1);
+    /// Turns a wheel over a control. An ordinary mouse wheel moves up and down, towards the user when positive;
     /// Presses the mouse, moves it in `moves` events spread evenly over that many milliseconds, with the frames
     /// that pass meanwhile, and lets go as the frame of the last move ends.
     void DragBetween(QPoint from, QPoint to, int milliseconds = 200, int moves = 12);
