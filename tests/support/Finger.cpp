@@ -20,6 +20,7 @@ QTest::QTouchEventSequence Touch(GameDriver& game)
 
 Finger::Finger(GameDriver& game, QPoint point) : _game(game), _point(point)
 {
+    _game.AwaitInput();
     Touch(_game).press(0, _point);
 }
 

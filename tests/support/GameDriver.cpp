@@ -120,20 +120,33 @@ void GameDriver::SwitchDevice(const QString& name)
 
 void GameDriver::Tap(const QString& name, int index)
 {
+    // Where it is once the layer that holds it has come in.
+    AwaitInput();
     TapAt(Controls::Centre(Reach(name, index)));
 }
 
 void GameDriver::TapAt(QPoint point)
 {
+    Click(point);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::DoubleTap(const QString& name, double pauseSeconds)
+{
+    AwaitInput();
+    const QPoint point = Controls::Centre(Reach(name));
+    Click(point);
+    Wait(pauseSeconds);
+    // Whether the game takes it or not, as a finger's second tap.
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
     Wait(SecondsAfterInput);
 }
 
-void GameDriver::DoubleTap(const QString& name)
+void GameDriver::AwaitInput()
 {
-    const QPoint point = Controls::Centre(Reach(name));
-    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
-    TapAt(point);
+    // Only then, as waiting brings the views up to date, which may move what is about to be tapped.
+    if (Window().Input().IsHolding())
+        WaitUntil([&] { return !Window().Input().IsHolding(); }, "input to be taken");
 }
 
 void GameDriver::Drag(const QString& from, const QString& to)
@@ -144,6 +157,7 @@ void GameDriver::Drag(const QString& from, const QString& to)
 
 void GameDriver::DragBetween(QPoint from, QPoint to, int milliseconds, int moves)
 {
+    AwaitInput();
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
     int frames = 0;
     const auto stepFramesBefore = [&](double seconds) {
@@ -348,6 +362,12 @@ QQuickItem* GameDriver::Reach(const QString& name, int index)
     };
     WaitUntil(tryToReach, name + " to be within reach");
     return reached;
+}
+
+void GameDriver::Click(QPoint point)
+{
+    AwaitInput();
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
 }
 
 void GameDriver::StepFrames(int count)

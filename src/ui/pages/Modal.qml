@@ -14,6 +14,7 @@ Item {
     function raise() {
         if (open)
             z = ++Layers.topZ;
+        InputGuard.layerChanged();
     }
 
     parent: Layers.dialogs
@@ -23,6 +24,8 @@ Item {
     LayoutMirroring.childrenInherit: true
     onOpenChanged: raise()
     Component.onCompleted: raise()
+    // What it covered is under the finger again.
+    Component.onDestruction: if (open) InputGuard.layerChanged()
 
     Rectangle {
         id: shade
