@@ -213,6 +213,28 @@ TEST_F(LineUp, AFingerTapsDragsHoldsAndSwipesWithoutOneGestureSpoilingAnother)
     See("details");
 }
 
+TEST_F(LineUp, ABenchCardHeldForAMomentLiftsWhicheverWayItGoes)
+{
+    OpenLineUp(MakeRich);
+    // From the bench's left end, first sideways the way that would scroll it, rising gently, and then to the pitch.
+    int from = -1;
+    for (int place = 11; place < Count(Owned().players); ++place) {
+        const bool inSight = CountOf(CardAt(place)) > 0 && Controls::IsReachable(Find(CardAt(place)));
+        if (inSight && (from < 0 || CentreOf(place).x() < CentreOf(from).x()))
+            from = place;
+    }
+    ASSERT_GE(from, 11);
+    const PlayerPtr substitute = At(from);
+    {
+        Finger finger(*this, CentreOf(from));
+        // A little longer than the fifth of a second that lifts it.
+        finger.Hold(250);
+        finger.MoveTo(CentreOf(from) + QPoint(160, -20));
+        finger.MoveTo(CentreOf(0));
+    }
+    WaitUntil([&] { return substitute->formationPosition == 0; }, "the substitution");
+}
+
 TEST_F(LineUp, AnExpiredHeadCoachLeavesWithHisBoost)
 {
     OpenLineUp(MakeRich);
