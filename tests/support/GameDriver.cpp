@@ -131,6 +131,12 @@ void GameDriver::TapAt(QPoint point)
     Wait(SecondsAfterInput);
 }
 
+void GameDriver::TapBeforeNextFrame(const QString& name)
+{
+    AwaitInput();
+    Click(Controls::Centre(Reach(name)));
+}
+
 void GameDriver::DoubleTap(const QString& name, double pauseSeconds)
 {
     AwaitInput();

@@ -40,6 +40,8 @@ public:
     /// Waits until the control can be reached, scrolling to it if need be. `index` picks among several of that name.
     void Tap(const QString& name, int index = 0);
     void TapAt(QPoint point);
+    /// Taps a control and returns before the next frame, so that what the tap brings can be watched from its first.
+    void TapBeforeNextFrame(const QString& name);
 
     /// The time between the two taps of a finger's quick double tap, well within a double click's time.
     static constexpr double DoubleTapPause = 0.15;
