@@ -14,7 +14,6 @@ Item {
     function raise() {
         if (open)
             z = ++Layers.topZ;
-        InputGuard.layerChanged();
     }
 
     parent: Layers.dialogs
@@ -22,8 +21,15 @@ Item {
     visible: open
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
-    onOpenChanged: raise()
-    Component.onCompleted: raise()
+    onOpenChanged: {
+        raise();
+        InputGuard.layerChanged();
+    }
+    Component.onCompleted: {
+        raise();
+        if (open)
+            InputGuard.layerChanged();
+    }
     // What it covered is under the finger again.
     Component.onDestruction: if (open) InputGuard.layerChanged()
 
