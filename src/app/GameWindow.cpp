@@ -4,6 +4,7 @@
 #include "club/player/CardFace.h"
 #include "engine/assets/Pictures.h"
 #include "engine/platform/Platform.h"
+#include "engine/view/InputGuard.h"
 #include "engine/view/ViewBridge.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ QUrl PrepareMainView()
         UseGameFont();
         Pictures::AddDrawing("card", CardFace::Draw);
         ViewBridge::RegisterSingleton("Velquarin");
+        InputGuard::RegisterSingleton("Velquarin");
     });
     return {"qrc:/qt/qml/Velquarin/Main.qml"};
 }

@@ -6,10 +6,14 @@ Item {
     component Layer: Loader {
         required property string view
         required property bool shown
+        // Its coming and going holds back the second tap of a double tap from what it covers or uncovers. A toast,
+        // which takes no taps, covers nothing.
+        property bool takesTaps: true
 
         anchors.fill: parent
         active: shown
         source: view + ".qml"
+        onActiveChanged: if (takesTaps) InputGuard.layerChanged()
     }
 
     // The match.
@@ -56,5 +60,5 @@ Item {
     Layer { view: "DisconnectNotice"; shown: Scene.DisconnectPanel.panel }
     Layer { view: "MaintenanceNotice"; shown: Scene.MaintanceManager.panel }
     Layer { view: "UpdateNotice"; shown: Scene.VersionController.panel }
-    Layer { view: "Toast"; shown: Scene.LocalNotificationManager.item }
+    Layer { view: "Toast"; shown: Scene.LocalNotificationManager.item; takesTaps: false }
 }

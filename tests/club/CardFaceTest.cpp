@@ -1,6 +1,7 @@
 #include "club/player/CardFace.h"
 #include "support/BuiltContent.h"
 
+#include <QGuiApplication>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,34 @@ TEST(CardFace, ANameOfAnyLengthAndCharactersStaysInItsBoxAndMovesNothingElse)
         EXPECT_NE(named, nameless) << name.toStdString();
         EXPECT_FALSE(DifferOutside(named, nameless, NameBox)) << name.toStdString();
     }
+}
+
+TEST(CardFace, ALatinNameRunsRightToLeftAsALabelLaysItOutWhateverTheApplicationsDirection)
+{
+    BuiltContent::Load();
+    // As a desktop may set it, where offscreen it is left to the text.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const QImage nameless = Face{}.Draw();
+    const QImage named = Face{.name = "Bob."}.Draw();
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    // Where the name was drawn, and the top of what was drawn at its left edge.
+    QRect ink;
+    for (int y = NameBox.top(); y <= NameBox.bottom(); ++y) {
+        for (int x = NameBox.left(); x <= NameBox.right(); ++x) {
+            if (named.pixel(x, y) != nameless.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    int leftEdgeTop = ink.bottom();
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x < ink.left() + 2; ++x) {
+            if (named.pixel(x, y) != nameless.pixel(x, y))
+                leftEdgeTop = std::min(leftEdgeTop, y);
+        }
+    }
+    // The full stop ends the line, which in a right-to-left line is at its left, low beside the letters.
+    EXPECT_GT(leftEdgeTop, ink.top() + ink.height() * 2 / 3);
 }
 
 TEST(CardFace, OnlyAnOverallThatIsNotWhiteHasADarkPlateBehindIt)

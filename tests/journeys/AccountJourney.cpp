@@ -98,14 +98,19 @@ TEST_F(Journey, BadgePagesTurnAtAFlickOrAWheelsNotchAndOtherwiseSnapToTheNearest
             Screenshot(g.screenshot);
     }
 
-    // A smooth wheel splits a notch into many small events, which add up to one page.
+    // A smooth wheel splits a notch into many small events, which add up to one page. Sideways, a turn to the left
+    // shows the next page, as it lies to the left.
     const struct {
         int notches, eventsPerNotch;
+        Qt::Orientation orientation;
         int page;
-    } turns[] = {{1, 15, 1}, {1, 4, 2}, {-1, 15, 1}, {-1, 1, 0}};
+    } turns[] = {{1, 15, Qt::Vertical, 1},  {1, 4, Qt::Vertical, 2},     {-1, 15, Qt::Vertical, 1},
+                 {-1, 1, Qt::Vertical, 0},  {-1, 15, Qt::Horizontal, 1}, {-1, 1, Qt::Horizontal, 2},
+                 {1, 4, Qt::Horizontal, 1}, {1, 1, Qt::Horizontal, 0}};
     for (const auto& turn : turns) {
-        Wheel("badge-pages", turn.notches, turn.eventsPerNotch);
-        EXPECT_EQ(pageShown(), turn.page) << turn.notches << " notch in " << turn.eventsPerNotch << " events";
+        Wheel("badge-pages", turn.notches, turn.eventsPerNotch, turn.orientation);
+        EXPECT_EQ(pageShown(), turn.page) << turn.notches << " notch in " << turn.eventsPerNotch << " events, "
+                                          << (turn.orientation == Qt::Vertical ? "up and down" : "sideways");
     }
 
     // Each frame, the view covers a share of what is left of its way, its snap speed times the frame's length. The
@@ -123,6 +128,21 @@ TEST_F(Journey, BadgePagesTurnAtAFlickOrAWheelsNotchAndOtherwiseSnapToTheNearest
         EXPECT_NEAR(left() / before, 1 - share, 0.01);
     }
     Screenshot("account-badges-snapping", 0);
+    // It settles in the frame whose step leaves less than a thousandth of the way across the pages, not in the one
+    // after.
+    const auto positionOf = [&](int page) {
+        QVariant position;
+        QMetaObject::invokeMethod(pages, "positionOf", Q_RETURN_ARG(QVariant, position), Q_ARG(QVariant, page));
+        return position.toDouble();
+    };
+    const double settled = 0.001 * std::abs(positionOf(2) - positionOf(0));
+    double leftBefore = left();
+    while (pages->property("isLerping").toBool()) {
+        leftBefore = left();
+        DrawFrame();
+    }
+    EXPECT_GE(std::abs(leftBefore), settled);
+    EXPECT_LT(std::abs(leftBefore) * (1 - share), settled * 1.001);
     EXPECT_EQ(pageShown(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "core/data/DataManager.h"
 #include "season/reference/TeamDataHolder.h"
+#include "shell/clubchooser/SwitchTeamManager.h"
 #include "shell/starter/StarterManager.h"
 #include "support/AnalyticsLog.h"
 #include "support/Journey.h"
@@ -27,7 +28,10 @@ TEST_F(Journey, ANewClubIsSetUpAndOutlastsARestart)
     See("نام وارد شده باید بیشتر از 2 حرف باشد");
     Type("manager-name", "آرش کمانگیر");
     Screenshot("starter-name", 8);
-    Tap("next");
+    // The chooser opens on the first club, and the second tap of a double tap does not mark the one under it.
+    DoubleTap("next", DoubleTapPause);
+    See("club-chooser");
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, 0);
 
     Tap("tab-Spain_Laliga");
     EXPECT_FALSE(Find("club-chooser/confirm")->property("enabled").toBool());

@@ -111,9 +111,11 @@ TEST_F(Journey, ARefusedTransferKeepsItsDialogAndAGrantedOneJoinsTheBench)
     Tap("confirm");
     See("موجودی شما کافی نیست.");
 
+    // A double tap buys once, and its second tap does not open the card that the closing dialog uncovers.
     server.Edit([](Account& account) { account.res->coin = 60'000; });
-    DoubleTap("confirm");
+    DoubleTap("confirm", DoubleTapPause);
     See(offer + "/owned");
+    EXPECT_FALSE(Sees("details"));
     Screenshot("transfer-window", 9);
 
     const Account account = server.Stored();

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int ImageReady = 1; // Image.Ready
+
 class LineUp : public Journey {
 protected:
     static PlayerPtr At(int place) { return *FindBy(Owned().players, &Player::formationPosition, place); }
@@ -48,6 +50,39 @@ protected:
     }
 
     QPoint CentreOf(int place) { return Controls::Centre(Find(CardAt(place))); }
+
+    /// Whether each card in sight shows its face, or nothing at all while the face is being drawn: never its bars
+    /// and markers over an empty place. With `faceShown`, each one shows its face.
+    bool CardsShowFaces(bool faceShown)
+    {
+        const auto isFace = [](const QQuickItem* item) {
+            return item->inherits("QQuickImage") && item->property("status").toInt() == ImageReady;
+        };
+        const auto isBlank = [](const QQuickItem* item) {
+            return item->inherits("QQuickImage") && item->property("status").toInt() != ImageReady;
+        };
+        for (QQuickItem* card : Controls::Visible(Window().contentItem())) {
+            if (!card->objectName().startsWith("card-"))
+                continue;
+            QList<QQuickItem*> painted = Controls::Visible(card);
+            painted.removeIf([&](const QQuickItem* item) {
+                return !item->flags().testFlag(QQuickItem::ItemHasContents) || isBlank(item);
+            });
+            if ((faceShown || !painted.isEmpty()) && std::ranges::none_of(painted, isFace))
+                return false;
+        }
+        return true;
+    }
+
+    /// Draws frame after frame, while the faces are drawn on other threads.
+    void WatchCards(bool faceShown, const char* when)
+    {
+        constexpr int Frames = 20;
+        for (int frame = 0; frame < Frames; ++frame) {
+            DrawFrame();
+            ASSERT_TRUE(CardsShowFaces(faceShown)) << when << ", frame " << frame;
+        }
+    }
 
     void ChooseFormation(const QString& name)
     {
@@ -211,6 +246,39 @@ TEST_F(LineUp, AFingerTapsDragsHoldsAndSwipesWithoutOneGestureSpoilingAnother)
 
     Finger(*this, CentreOf(3)).MoveTo(CentreOf(3) + QPoint(5, 5));
     See("details");
+}
+
+TEST_F(LineUp, ACardShowsItsFaceOrNothingFromTheFirstFrameAndKeepsItThroughAChange)
+{
+    LaunchWithClub(MakeRich);
+    TapBeforeNextFrame("to-Formation");
+    WatchCards(false, "opening the line-up");
+    AwaitPictures();
+    Tap("formation");
+    TapBeforeNextFrame("A_361A");
+    WatchCards(true, "changing the formation");
+}
+
+TEST_F(LineUp, ABenchCardHeldForAMomentLiftsWhicheverWayItGoes)
+{
+    OpenLineUp(MakeRich);
+    // From the bench's left end, first sideways the way that would scroll it, rising gently, and then to the pitch.
+    int from = -1;
+    for (int place = 11; place < Count(Owned().players); ++place) {
+        const bool inSight = CountOf(CardAt(place)) > 0 && Controls::IsReachable(Find(CardAt(place)));
+        if (inSight && (from < 0 || CentreOf(place).x() < CentreOf(from).x()))
+            from = place;
+    }
+    ASSERT_GE(from, 11);
+    const PlayerPtr substitute = At(from);
+    {
+        Finger finger(*this, CentreOf(from));
+        // A little longer than the fifth of a second that lifts it.
+        finger.Hold(250);
+        finger.MoveTo(CentreOf(from) + QPoint(160, -20));
+        finger.MoveTo(CentreOf(0));
+    }
+    WaitUntil([&] { return substitute->formationPosition == 0; }, "the substitution");
 }
 
 TEST_F(LineUp, AnExpiredHeadCoachLeavesWithHisBoost)

@@ -7,9 +7,6 @@ namespace {
 constexpr int Steps = 16;
 constexpr double SecondsAfterRelease = 0.2;
 
-/// Qt times a long press by the real clock.
-constexpr int HoldMilliseconds = 500;
-
 QTest::QTouchEventSequence Touch(GameDriver& game)
 {
     static QPointingDevice* const screen = QTest::createTouchDevice();
@@ -20,6 +17,7 @@ QTest::QTouchEventSequence Touch(GameDriver& game)
 
 Finger::Finger(GameDriver& game, QPoint point) : _game(game), _point(point)
 {
+    _game.AwaitInput();
     Touch(_game).press(0, _point);
 }
 
@@ -29,9 +27,9 @@ Finger::~Finger()
     _game.Wait(SecondsAfterRelease);
 }
 
-void Finger::Hold()
+void Finger::Hold(int milliseconds)
 {
-    QTest::qWait(HoldMilliseconds);
+    QTest::qWait(milliseconds);
 }
 
 void Finger::MoveTo(QPoint point)

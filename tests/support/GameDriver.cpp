@@ -121,20 +121,39 @@ void GameDriver::SwitchDevice(const QString& name)
 
 void GameDriver::Tap(const QString& name, int index)
 {
+    // Where it is once the layer that holds it has come in.
+    AwaitInput();
     TapAt(Controls::Centre(Reach(name, index)));
 }
 
 void GameDriver::TapAt(QPoint point)
 {
+    Click(point);
+    Wait(SecondsAfterInput);
+}
+
+void GameDriver::TapBeforeNextFrame(const QString& name)
+{
+    AwaitInput();
+    Click(Controls::Centre(Reach(name)));
+}
+
+void GameDriver::DoubleTap(const QString& name, double pauseSeconds)
+{
+    AwaitInput();
+    const QPoint point = Controls::Centre(Reach(name));
+    Click(point);
+    Wait(pauseSeconds);
+    // Whether the game takes it or not, as a finger's second tap.
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
     Wait(SecondsAfterInput);
 }
 
-void GameDriver::DoubleTap(const QString& name)
+void GameDriver::AwaitInput()
 {
-    const QPoint point = Controls::Centre(Reach(name));
-    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
-    TapAt(point);
+    // Only then, as waiting brings the views up to date, which may move what is about to be tapped.
+    if (Window().Input().IsHolding())
+        WaitUntil([&] { return !Window().Input().IsHolding(); }, "input to be taken");
 }
 
 void GameDriver::Drag(const QString& from, const QString& to)
@@ -145,6 +164,7 @@ void GameDriver::Drag(const QString& from, const QString& to)
 
 void GameDriver::DragBetween(QPoint from, QPoint to, int milliseconds, int moves)
 {
+    AwaitInput();
     QTest::mousePress(&Window(), Qt::LeftButton, {}, from);
     int frames = 0;
     const auto stepFramesBefore = [&](double seconds) {
@@ -170,15 +190,16 @@ void GameDriver::SwipeBetween(QPoint from, QPoint to)
     DragBetween(from, to, SwipeMilliseconds, SwipeMoves);
 }
 
-void GameDriver::Wheel(const QString& name, int notches, int eventsPerNotch)
+void GameDriver::Wheel(const QString& name, int notches, int eventsPerNotch, Qt::Orientation orientation)
 {
     constexpr int NotchDelta = 120;
     // A wheel turns whatever lies under the pointer, even where nothing can be tapped.
     QQuickItem* control = Find(name);
     Controls::ScrollIntoView(control);
     const QPointF point = Controls::Centre(control);
-    // Turning towards the user scrolls down, and the wheel reports that as negative.
-    const QPoint delta(0, (notches > 0 ? -NotchDelta : NotchDelta) / eventsPerNotch);
+    // Turning towards the user scrolls down, and to the right, and the wheel reports either as negative.
+    const int step = (notches > 0 ? -NotchDelta : NotchDelta) / eventsPerNotch;
+    const QPoint delta = orientation == Qt::Vertical ? QPoint(0, step) : QPoint(step, 0);
     for (int event = 0; event < std::abs(notches) * eventsPerNotch; ++event) {
         QWheelEvent wheel(point, Window().mapToGlobal(point), {}, delta, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(&Window(), &wheel);
@@ -348,6 +369,12 @@ QQuickItem* GameDriver::Reach(const QString& name, int index)
     };
     WaitUntil(tryToReach, name + " to be within reach");
     return reached;
+}
+
+void GameDriver::Click(QPoint point)
+{
+    AwaitInput();
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, point);
 }
 
 void GameDriver::StepFrames(int count)

@@ -40,15 +40,25 @@ public:
     /// Waits until the control can be reached, scrolling to it if need be. `index` picks among several of that name.
     void Tap(const QString& name, int index = 0);
     void TapAt(QPoint point);
+    /// Taps a control and returns before the next frame, so that what the tap brings can be watched from its first.
+    void TapBeforeNextFrame(const QString& name);
 
-    /// Two taps with no frame between them.
-    void DoubleTap(const QString& name);
+    /// The time between the two taps of a finger's quick double tap, well within a double click's time.
+    static constexpr double DoubleTapPause = 0.15;
+
+    /// Two taps with no frame between them, or with frames for that many seconds between them.
+    void DoubleTap(const QString& name, double pauseSeconds = 0);
+
+    /// Waits until a press would reach the game: just after a dialog or a screen has come or gone, the second tap of a
+    /// double tap is held back, and a user's next tap comes later.
+    void AwaitInput();
 
     void Drag(const QString& from, const QString& to);
 
-    /// Turns an ordinary mouse wheel, which moves only up and down, over a control: towards the user when positive.
-    /// A smooth wheel or a touchpad sends each notch in several events.
-    void Wheel(const QString& name, int notches, int eventsPerNotch = 1);
+    /// Turns a wheel over a control. An ordinary mouse wheel moves up and down, towards the user when positive; a
+    /// sideways wheel, or two fingers across a touchpad, shows what lies to the right when positive. A smooth wheel
+    /// or a touchpad sends each notch in several events.
+    void Wheel(const QString& name, int notches, int eventsPerNotch = 1, Qt::Orientation orientation = Qt::Vertical);
     /// Presses the mouse, moves it in `moves` events spread evenly over that many milliseconds, with the frames
     /// that pass meanwhile, and lets go as the frame of the last move ends.
     void DragBetween(QPoint from, QPoint to, int milliseconds = 200, int moves = 12);
@@ -109,6 +119,8 @@ private:
     };
 
     QQuickItem* Reach(const QString& name, int index = 0);
+    /// A click once input is taken, with no frame after it.
+    void Click(QPoint point);
     /// The controls of that name; when there are too few of them after a while, it moves the lists on.
     QList<QQuickItem*> Seek(const QString& name, int index, int& looks);
     void StepFrames(int count);

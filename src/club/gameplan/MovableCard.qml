@@ -7,7 +7,8 @@ MouseArea {
 
     property alias card: face.card
     required property DraggedCard hand
-    // On a bench that scrolls, a sideways swipe is the bench's. Holding the card first lifts it all the same.
+    // On a bench that scrolls, a quick sideways swipe is the bench's. A press held for a moment lifts the card all the
+    // same, whichever way it then goes.
     property bool yieldsSideways: false
 
     readonly property real dragDistance: 8
@@ -30,7 +31,8 @@ MouseArea {
 
     height: face.height
     preventStealing: lifted
-    pressAndHoldInterval: 350
+    // A fifth of a second: as long as a finger rests before it drags, and shorter than a swipe is slow.
+    pressAndHoldInterval: 200
     cursorShape: lifted ? Qt.ClosedHandCursor : Qt.OpenHandCursor
     Accessible.role: Accessible.Button
     Accessible.name: card?.playerName ?? ""

@@ -2,7 +2,8 @@ import QtQuick
 import Velquarin
 
 // What a card shows: its face, drawn in one picture, and over it the stamina bar and the markers of the few cards that
-// have them. Without a card, the vacant place.
+// have them. Without a card, the vacant place. Nothing of it shows until its face has been drawn, and a face that
+// changes stays as it was until the new one is there.
 Item {
     id: face
 
@@ -17,7 +18,9 @@ Item {
 
     height: 140 * unit
 
-    Picture {
+    LastingPicture {
+        id: picture
+
         // What the face reads, for those who cannot see it.
         readonly property string text: face.card ? `${face.card.playerOverall} ${face.card.playerPosition} ${face.name}`
                                                  : ""
@@ -26,7 +29,7 @@ Item {
         sharpness: face.sharpness
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-        key: {
+        wantedKey: {
             const card = face.card;
             if (!card)
                 return "cards/vacant";
@@ -43,12 +46,14 @@ Item {
         y: 117.5 * face.unit
         width: 48 * face.unit
         height: 5 * face.unit
+        visible: picture.ready
         active: face.card?.hasStaminaController ?? false
         sourceComponent: PlayerCardStamina { card: face.card }
     }
 
     Loader {
         anchors.fill: parent
+        visible: picture.ready
         active: face.card !== null && (face.card.injury + face.card.redCard + face.card.yellowCard > 0
                                        || face.card.boosterIcons.length > 0 || face.card.purchasedPanel)
         sourceComponent: PlayerCardMarkers {

@@ -40,8 +40,9 @@ struct SceneWindow::Stage {
 };
 
 SceneWindow::SceneWindow(std::function<void(Scene&)> buildScene, QUrl mainView)
-    : _buildScene(std::move(buildScene)), _mainView(std::move(mainView))
+    : _buildScene(std::move(buildScene)), _mainView(std::move(mainView)), _inputGuard(FrameLoop::RealTime)
 {
+    installEventFilter(&_inputGuard);
     _reloadSubscription = Scene::OnReloadRequested.Subscribe([this] { _isReloadDue = true; });
     Load();
 }
@@ -50,6 +51,8 @@ SceneWindow::~SceneWindow() = default;
 
 void SceneWindow::RunInRealTime()
 {
+    // The frame clock stands still between the frames of an idle window, and input comes in between frames.
+    _inputGuard.SetClock(SecondsSinceBoot);
     connect(&_frameTimer, &QTimer::timeout, [this, last = SecondsSinceBoot()]() mutable {
         const double now = SecondsSinceBoot();
         const std::int64_t waitsEnded = FrameLoop::EndedWaits();
@@ -112,6 +115,7 @@ void SceneWindow::Load()
     QQmlEngine& engine = _stage->engine;
     engine.addImportPath("qrc:/qt/qml");
     engine.addImageProvider("picture", new PictureProvider);
+    _inputGuard.ServeTo(engine);
     _stage->bridge = std::make_unique<ViewBridge>(_stage->scene, engine);
 
     QQmlComponent view(&engine, _mainView);

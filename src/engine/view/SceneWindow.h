@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/view/InputGuard.h"
 
 #include <QQuickWindow>
 #include <QTimer>
@@ -22,6 +23,8 @@ public:
     /// Follows a step of the frame clock: reloads the scene if that is due, and brings the views up to date.
     void EndFrame();
 
+    const InputGuard& Input() const { return _inputGuard; }
+
 private:
     struct Stage;
 
@@ -38,6 +41,8 @@ private:
 
     std::function<void(Scene&)> _buildScene;
     QUrl _mainView;
+    // Outlives the views, which call it to the last.
+    InputGuard _inputGuard;
     std::unique_ptr<Stage> _stage;
     bool _isReloadDue = false;
     bool _hasFocusChanged = false;

@@ -22,6 +22,7 @@ Item {
     }
 
     objectName: "screens"
+    onViewChanged: InputGuard.layerChanged()
     onAtHomeChanged: if (atHome) home.active = true
     Component.onCompleted: if (atHome) home.active = true
 

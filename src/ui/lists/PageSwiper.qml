@@ -4,7 +4,8 @@ import Velquarin
 // Pages that snap into place when swiped, with a dot for each. Delegates are as large as the view.
 //
 // A drag ends on the page nearest to where it was let go, unless the finger was still moving fast in the drag's last
-// frame: then it turns exactly one page from the page it started on. A mouse wheel turns a page for each notch.
+// frame: then it turns exactly one page from the page it started on. A wheel turns a page for each notch, up and down
+// or sideways, as does a touchpad's swipe.
 ListView {
     id: swiper
 
@@ -22,8 +23,9 @@ ListView {
     property real lastFrameStep: 0
     property real frameStartX: 0
 
-    // What the wheel has turned and no page has taken up yet.
+    // What the wheel has turned, up and down and sideways, and no page has taken up yet.
     property int wheelTurned: 0
+    property int wheelTurnedSideways: 0
     readonly property int wheelNotch: 120
 
     function positionOf(index) {
@@ -56,26 +58,39 @@ ListView {
     }
 
     // Adds up the wheel's turns, however finely the wheel divides its notches, and turns a page for each notch.
+    // Turning the wheel towards the user reads on.
     function turnByWheel(delta) {
         wheelTurned += delta;
-        const notches = Math.trunc(wheelTurned / wheelNotch);
-        if (notches === 0)
-            return;
+        const notches = takeNotches(wheelTurned);
         wheelTurned -= notches * wheelNotch;
-        // Turning the wheel towards the user reads on.
-        goToPage(currentPage - notches);
+        if (notches !== 0)
+            goToPage(currentPage - notches);
     }
 
-    // Closes in on the page by a share of what is left, and settles on it once that is too little to see.
+    // The same for a sideways wheel or a touchpad, whose turn to the left shows what lies to the left.
+    function turnSideways(delta) {
+        wheelTurnedSideways += delta;
+        const notches = takeNotches(wheelTurnedSideways);
+        wheelTurnedSideways -= notches * wheelNotch;
+        // Pages further on lie to the left when they run from right to left.
+        const onwards = effectiveLayoutDirection === Qt.RightToLeft ? 1 : -1;
+        if (notches !== 0)
+            goToPage(currentPage + notches * onwards);
+    }
+
+    function takeNotches(turned) {
+        return Math.trunc(turned / wheelNotch);
+    }
+
+    // Closes in on the page by a share of what is left, and settles on it in the frame whose step leaves too little
+    // to see, a thousandth of the way across all the pages.
     function snapStep(frameTime) {
         const settled = 0.001;
-        const left = targetPosition - contentX;
+        contentX += (targetPosition - contentX) * Math.min(frameTime * snapSpeed, 1);
         const span = Math.abs(positionOf(count - 1) - positionOf(0));
-        if (Math.abs(left) <= settled * Math.max(span, width)) {
+        if (Math.abs(targetPosition - contentX) < settled * Math.max(span, width)) {
             contentX = targetPosition;
             isLerping = false;
-        } else {
-            contentX += left * Math.min(frameTime * snapSpeed, 1);
         }
     }
 
@@ -129,6 +144,12 @@ ListView {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         orientation: Qt.Vertical
         onWheel: event => swiper.turnByWheel(event.angleDelta.y)
+    }
+    WheelHandler {
+        target: null
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        orientation: Qt.Horizontal
+        onWheel: event => swiper.turnSideways(event.angleDelta.x)
     }
 
     Row {

@@ -21,8 +21,17 @@ Item {
     visible: open
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
-    onOpenChanged: raise()
-    Component.onCompleted: raise()
+    onOpenChanged: {
+        raise();
+        InputGuard.layerChanged();
+    }
+    Component.onCompleted: {
+        raise();
+        if (open)
+            InputGuard.layerChanged();
+    }
+    // What it covered is under the finger again.
+    Component.onDestruction: if (open) InputGuard.layerChanged()
 
     Rectangle {
         id: shade

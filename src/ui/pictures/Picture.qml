@@ -17,11 +17,14 @@ Item {
     property real sharpness: 1
 
     readonly property real pixelScale: Theme.pixelScale * sharpness
+    readonly property alias status: image.status
 
     implicitWidth: size
     implicitHeight: size
 
     Image {
+        id: image
+
         anchors.fill: parent
         fillMode: picture.cover ? Image.Stretch : Image.PreserveAspectFit
         sourceSize: Qt.size(Math.max(1, Math.round(picture.width * picture.pixelScale)),
