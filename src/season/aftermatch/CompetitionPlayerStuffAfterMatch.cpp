@@ -169,7 +169,7 @@ Task<CompetitionPlayerStuffAfterMatch::SeasonSave> CompetitionPlayerStuffAfterMa
     AddSeason(record);
     // The toast of a refusal has already said why.
     const ResponseStruct reply =
-        co_await HClientV3::Ins().SendAsync({.uri = Upload::Uri(), .data = Json::Write(record)});
+        co_await HClientV3::Ins().SendAsync({.uri = Upload::Uri(), .data = Json::Write(record)}, AddsOrSpends);
     if (reply.IsRefusal())
         co_return SeasonSave::Refused;
     if (!reply.IsFailure() && !reply.data.isEmpty())
