@@ -163,8 +163,8 @@ void LargestSeasonStart()
         });
         DataManager::data = std::make_shared<DataStruct>(DataStruct::FromServer(server.Stored().Record()));
         OrderedMap<QString> images;
-        for (const auto& planned : SeasonPlan::Competitions(League, unlocked, GameValues::Get().activeOfflineLeague)) {
-            const auto competition = NewSeason::Make(League, planned);
+        for (const auto& competition : NewSeason::MakeAll(
+                 League, SeasonPlan::Competitions(League, unlocked, GameValues::Get().activeOfflineLeague))) {
             // Each run is another phone's.
             competition->ReplaceTeamUniqueId(Utilities::DeviceId(), server.device);
             images[competition->Id] = CompetitionSerializer::Pack(*competition);

@@ -1,4 +1,5 @@
 #include "season/LeagueEvents.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/flow/SeasonManager.h"
 #include "season/store/DataManager_League.h"
 #include "shell/navigation/CanvasManager.h"
@@ -80,7 +81,8 @@ TEST_F(CompetitionStatsJourney, TheWorldCupShowsNationsInItsGroupsAndThenInItsBr
 {
     const auto worldCup = std::make_shared<TournamentCompetition>(
         SampleWorld::TeamsWithUser("FIFA_WorldCup", 32), GroupStageConfig{}, KnockoutStageConfig{},
-        SampleCompetitions::Start(), TournamentType::FIFA_WorldCup, 0);
+        SampleCompetitions::Start(), TournamentType::FIFA_WorldCup,
+        SeasonDates::LeagueTeamCount(DataManager_League::ActiveCompetitions()), 0);
     Show(worldCup, 2);
     Screenshot("tournament-overview");
     Tap("open-groups");

@@ -20,7 +20,7 @@ Competitions Underway()
     for (const auto& competition : all) {
         competition->Teams[0]->CachedPlayers = {{"بازیکن", 999'999'999'999'999'999, 1, 2, 3, 4, 5}};
         EndOpenMatches(*competition);
-        competition->TryAdvance();
+        competition->TryAdvance(SeasonDates::NoLeague);
     }
     return all;
 }

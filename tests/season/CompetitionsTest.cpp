@@ -86,18 +86,18 @@ TEST(Cup, PairsTheWinnersInOrderOnceTheWholeRoundHasEnded)
     const auto cup = Cup(4);
     const Fixtures semis = cup->Matches;
     End(*semis[0], 2, 1);
-    EXPECT_FALSE(cup->TryAdvance());
+    EXPECT_FALSE(cup->TryAdvance(SeasonDates::NoLeague));
 
     End(*semis[1], 1, 1);
     EXPECT_FALSE(cup->TryFinish());
-    EXPECT_TRUE(cup->TryAdvance());
-    EXPECT_FALSE(cup->TryAdvance());
+    EXPECT_TRUE(cup->TryAdvance(SeasonDates::NoLeague));
+    EXPECT_FALSE(cup->TryAdvance(SeasonDates::NoLeague));
     EXPECT_EQ(Pairs(cup->GetRoundMatches(1)), semis[0]->HomeId + "-" + semis[1]->AwayId);
     EXPECT_EQ(cup->Matches.back()->BeginTimeStamp, (Start() + TimeSpan::Days(21)).ticks);
     EXPECT_EQ(cup->GetTeamPosition(semis[0]->HomeId), 10);
 
     End(*cup->Matches.back(), 0, 1);
-    EXPECT_FALSE(cup->TryAdvance());
+    EXPECT_FALSE(cup->TryAdvance(SeasonDates::NoLeague));
     EXPECT_TRUE(cup->IsFinished);
     EXPECT_EQ(cup->GetTeamPosition(semis[1]->AwayId), 1);
     EXPECT_EQ(cup->GetTeamPosition(semis[0]->HomeId), 2);
@@ -143,12 +143,12 @@ TEST(Tournament, CrossesTheGroupsIntoABracketAndNamesEachFixtureByItsOwnRound)
 {
     const auto tournament = Tournament();
     const auto placed = [&](int group, int place) { return Order(tournament->GetGroupStandings(group)).mid(place, 1); };
-    EXPECT_FALSE(tournament->TryAdvance());
+    EXPECT_FALSE(tournament->TryAdvance(SeasonDates::NoLeague));
     EndOpenMatches(*tournament);
     EXPECT_FALSE(tournament->TryFinish());
     EXPECT_FALSE(tournament->IsKnockoutStage());
 
-    ASSERT_TRUE(tournament->TryAdvance());
+    ASSERT_TRUE(tournament->TryAdvance(SeasonDates::NoLeague));
     EXPECT_EQ(tournament->KnockoutMatchStartIndex(), 48);
     EXPECT_EQ(Pairs({tournament->Matches[48], tournament->Matches[49]}),
               placed(0, 0) + "-" + placed(7, 1) + " " + placed(0, 1) + "-" + placed(7, 0));
@@ -181,7 +181,7 @@ TEST(Tournament, FillsTheBracketWithTheBestThirds)
             End(*match, match->HomeGoal + 1, match->AwayGoal + 1);
     }
 
-    ASSERT_TRUE(tournament->TryAdvance());
+    ASSERT_TRUE(tournament->TryAdvance(SeasonDates::NoLeague));
     const Fixtures ties = tournament->GetRoundMatches(0);
     EXPECT_EQ(ties[1]->AwayId, third(2)); // The most goals.
     EXPECT_EQ(ties[0]->AwayId, third(0)); // Level with group 1's, and listed first.

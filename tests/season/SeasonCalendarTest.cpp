@@ -50,17 +50,20 @@ TEST(SeasonDates, TheNextFridayAndTuesdayAreNeverToday)
     EXPECT_EQ(SeasonDates::GetNextFriday(), Start());
 }
 
-TEST(SeasonDates, IntervalsSpreadTheRoundsOverTheActiveLeague)
+TEST(SeasonDates, IntervalsSpreadTheRoundsOverTheSeasonsLeague)
 {
-    const DataManager_League store;
-    Frames::Await(DataManager_League::CreateCompetition(Cup(4)));
-    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(32), 21);
+    const int none = SeasonDates::LeagueTeamCount({Cup(4)});
+    EXPECT_EQ(none, SeasonDates::NoLeague);
+    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(32, none), 21);
+    EXPECT_EQ(SeasonDates::GetTournamentIntervalDays(16, 8, false, false, 1, none), 21);
 
-    Frames::Await(DataManager_League::CreateCompetition(League(16)));
-    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(32), 34);
-    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(1), 21);
-    EXPECT_EQ(SeasonDates::GetTournamentIntervalDays(16, 8, false, false, 1), 13);
-    EXPECT_EQ(SeasonDates::GetTournamentIntervalDays(16, 4, true, false, 0), 19);
+    const int clubs = SeasonDates::LeagueTeamCount({Cup(4), League(16)});
+    EXPECT_EQ(clubs, 16);
+    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(32, clubs), 34);
+    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(32, 20), 41);
+    EXPECT_EQ(SeasonDates::GetKnockoutIntervalDays(1, clubs), 21);
+    EXPECT_EQ(SeasonDates::GetTournamentIntervalDays(16, 8, false, false, 1, clubs), 13);
+    EXPECT_EQ(SeasonDates::GetTournamentIntervalDays(16, 4, true, false, 0, clubs), 19);
 }
 
 TEST(CompetitionStore, ReplacesInPlaceWritesTheDeviceCopyAndThenAnnounces)

@@ -84,8 +84,15 @@ std::shared_ptr<Competition> NewCup(const QString& userId, LeagueType league = L
         "cup");
 }
 
+/// The clubs of a league of the user's, by which the rounds of the others in its season are spaced.
+int LeagueTeamCount(LeagueType league = LeagueType::Iran_Azadegan)
+{
+    return Count(SeasonClubs::LeagueRivals(league, UserClub)) + 1;
+}
+
 std::shared_ptr<Competition> NewTournament(const QString& userId,
-                                           TournamentType type = TournamentType::AFC_ChallengeLeague)
+                                           TournamentType type = TournamentType::AFC_ChallengeLeague,
+                                           int leagueTeamCount = LeagueTeamCount())
 {
     const CompetitionConfigDto& format = *CompetitionConfigManager::Data(CompetitionType::Tournament, EnumName(type));
     const QString user = type == TournamentType::FIFA_WorldCup ? UserNation : UserClub;
@@ -93,7 +100,8 @@ std::shared_ptr<Competition> NewTournament(const QString& userId,
                          Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), user), user),
                          GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway,
                                           format.QualifiersPerGroup},
-                         KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, 7),
+                         KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, leagueTeamCount,
+                         7),
                      "tournament");
 }
 
@@ -103,8 +111,8 @@ Competitions NewSeason(const QString& userId, LeagueType league = LeagueType::Ir
 {
     Competitions season{NewLeague(userId, league), NewCup(userId, league)};
     for (const TournamentType tournament : unlocked)
-        season.push_back(NewTournament(userId, tournament));
-    season.push_back(NewTournament(userId, TournamentType::FIFA_WorldCup));
+        season.push_back(NewTournament(userId, tournament, LeagueTeamCount(league)));
+    season.push_back(NewTournament(userId, TournamentType::FIFA_WorldCup, LeagueTeamCount(league)));
     return season;
 }
 
@@ -167,7 +175,7 @@ struct SeasonHandlers : testing::Test {
                 SampleCompetitions::End(*match, 1, 0);
         }
         if (!competition.TryFinish())
-            competition.TryAdvance();
+            competition.TryAdvance(LeagueTeamCount());
         return fixture;
     }
 
@@ -322,6 +330,45 @@ TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingPla
         EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague) << name;
     }
     EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(user))));
+}
+
+TEST_F(SeasonHandlers, ANewSeasonIsDatedByItsLeagueAndTheRoundsThatFollowAreDatedAlike)
+{
+    const QString user = server.device;
+    const auto dated = [](std::shared_ptr<Competition> competition, const std::function<void(Competition&)>& change) {
+        change(*competition);
+        return competition;
+    };
+    // A fixture of two clubs from the last match day onto the first, where the first upload could end it.
+    const auto lastOntoFirst = [&](Competition& competition) {
+        const auto clubs = Filter(competition.Matches, [&](const auto& m) { return !IsUsers(*m); });
+        clubs.back()->BeginTimeStamp = competition.Matches.front()->BeginTimeStamp;
+    };
+    const std::vector<std::pair<const char*, std::shared_ptr<Competition>>> faults{
+        {"a league's last round on its first day", dated(NewLeague(user), lastOntoFirst)},
+        {"a World Cup's last matchday on its first",
+         dated(NewTournament(user, TournamentType::FIFA_WorldCup), lastOntoFirst)},
+        {"a World Cup spaced as if the season had no league",
+         NewTournament(user, TournamentType::FIFA_WorldCup, SeasonDates::NoLeague)},
+    };
+    Prepare({});
+    for (const auto& [name, competition] : faults) {
+        Competitions season = NewSeason(user);
+        *FindIf(season, [&](const auto& each) { return each->Type == competition->Type; }) = competition;
+        EXPECT_EQ(
+            server.Send(Upload, SeasonUpload(season)).error,
+            "تاریخ بازی‌های این رقابت با تقویم فصل یکی نیست: فاصله دورها را تعداد تیم‌های لیگ فصل تعیین می‌کند.")
+            << name;
+        EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague) << name;
+    }
+
+    // The season as the game dates it, and each round that the server then makes as the game makes it.
+    const Competitions season = NewSeason(user);
+    Save(season);
+    const auto& worldCup = season.back();
+    while (!worldCup->IsFinished)
+        server.Ask<ResourceCollection>(Upload, GreedyMatch(season, *worldCup, PlayDay(*worldCup, 1, 0)));
+    EXPECT_EQ(StoredSeason().competitions, Images(season));
 }
 
 TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
@@ -631,7 +678,7 @@ TEST_F(SeasonHandlers, TheClubsEndTheirFixturesOnTheDayThatReachesThemAsTheHeadl
         const bool isUserAtHome = tie->HomeId == server.device;
         SampleCompetitions::End(*tie, !isUserAtHome, isUserAtHome);
     }
-    ASSERT_TRUE(cup->TryAdvance());
+    ASSERT_TRUE(cup->TryAdvance(LeagueTeamCount()));
     const Fixtures users = Filter(league->Matches, [&](const auto& m) { return IsUsers(*m); });
     const DateTime afterSeason = DateTime{users.back()->BeginTimeStamp} + TimeSpan::Days(7);
     for (const auto& tie : clubsFixtures(*cup, [](DateTime) { return true; }))

@@ -33,7 +33,7 @@ std::shared_ptr<TournamentCompetition> SampleCompetitions::Tournament(GroupStage
 {
     return std::make_shared<TournamentCompetition>(Teams(groups.NumberOfGroups * groups.TeamsPerGroup), groups,
                                                    KnockoutStageConfig{bracketSize}, Start(),
-                                                   TournamentType::AFC_ChallengeLeague, seed);
+                                                   TournamentType::AFC_ChallengeLeague, SeasonDates::NoLeague, seed);
 }
 
 void SampleCompetitions::End(CompactMatchData& match, int homeGoals, int awayGoals)
@@ -59,7 +59,7 @@ void SampleCompetitions::PlayOut(Competition& competition)
 {
     do
         EndOpenMatches(competition);
-    while (competition.TryAdvance());
+    while (competition.TryAdvance(SeasonDates::NoLeague));
     competition.TryFinish();
 }
 

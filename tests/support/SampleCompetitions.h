@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Error.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/competitions/KnockoutCompetition.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/competitions/TournamentCompetition.h"

@@ -8,9 +8,11 @@
 #include "core/util/Utilities.h"
 #include "match/headless/MatchSimulatorEngine.h"
 #include "match/headless/MatchSimulatorSyncUserSquad.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/competitions/FastTeamGenerator.h"
 #include "season/reference/SeasonCatalogues.h"
 #include "season/reference/TeamDataHolder.h"
+#include "season/store/DataManager_League.h"
 #include "support/BuiltContent.h"
 
 void SampleWorld::Load()
@@ -54,7 +56,7 @@ void SampleWorld::Play(Competition& competition, int matchDays)
             if (match->BeginTimeStamp == open.front()->BeginTimeStamp)
                 MatchSimulatorEngine().Simulate(competition, *match, 0, true);
         }
-        competition.TryAdvance();
+        competition.TryAdvance(SeasonDates::LeagueTeamCount(DataManager_League::ActiveCompetitions()));
     }
     competition.TryFinish();
 }

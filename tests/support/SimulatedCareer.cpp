@@ -19,6 +19,7 @@
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "season/aftermatch/MatchSquadStaminaManager.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/career/CompetitionListProvider.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/competitions/SeasonPlan.h"
@@ -165,9 +166,9 @@ LeagueType SimulatedCareer::NextLeague() const
 /// As a new season makes them, the World Cup with it when it is on.
 void SimulatedCareer::StartSeason(LeagueType leagueType)
 {
-    _competitions = Map(SeasonPlan::Competitions(leagueType, DataManager::data->careerStats.stats.UnlockedTournaments,
-                                                 GameValues::Get().activeOfflineLeague),
-                        [&](const SeasonPlan::Planned& planned) { return NewSeason::Make(leagueType, planned); });
+    _competitions = NewSeason::MakeAll(
+        leagueType, SeasonPlan::Competitions(leagueType, DataManager::data->careerStats.stats.UnlockedTournaments,
+                                             GameValues::Get().activeOfflineLeague));
     EndMatchDataStruct season;
     season.competitions = Images();
     _server.Ask<ResourceCollection>(UploadRequest, season);
@@ -292,7 +293,7 @@ void SimulatedCareer::Settle()
 {
     for (const auto& competition : _competitions) {
         if (!competition->IsFinished && !competition->TryFinish())
-            competition->TryAdvance();
+            competition->TryAdvance(SeasonDates::LeagueTeamCount(_competitions));
     }
 }
 

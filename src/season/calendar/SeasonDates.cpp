@@ -3,7 +3,6 @@
 #include "core/util/Utilities.h"
 #include "engine/base/Lists.h"
 #include "season/competitions/KnockoutHelper.h"
-#include "season/store/DataManager_League.h"
 
 namespace {
 
@@ -23,12 +22,11 @@ DateTime Next(DayOfWeek weekday, int hour)
     return tomorrow + TimeSpan::Days(days) + TimeSpan::Hours(hour);
 }
 
-int IntervalDays(int rounds, int shiftDays)
+int IntervalDays(int rounds, int shiftDays, int leagueTeamCount)
 {
-    const auto league = DataManager_League::FindLeague();
-    if (!league || rounds < 1)
+    if (leagueTeamCount == SeasonDates::NoLeague || rounds < 1)
         return FallbackIntervalDays;
-    const int leagueWeeks = 2 * Count(league->Teams) - 2;
+    const int leagueWeeks = 2 * leagueTeamCount - 2;
     return DaysInWeek * (leagueWeeks / rounds) + shiftDays;
 }
 
@@ -44,13 +42,21 @@ DateTime SeasonDates::GetNextTuesday()
     return Next(DayOfWeek::Tuesday, TournamentKickOffHour);
 }
 
-int SeasonDates::GetKnockoutIntervalDays(int totalTeam)
+int SeasonDates::LeagueTeamCount(const Competitions& season)
 {
-    return IntervalDays(KnockoutHelper::GetRoundCount(totalTeam), CupShiftDays);
+    const auto* league = FindBy(season, &Competition::Type, CompetitionType::League);
+    return league ? Count((*league)->Teams) : NoLeague;
 }
 
-int SeasonDates::GetTournamentIntervalDays(int bracketSize, int teamGroup, bool homeAndAway, bool, int dayIndex)
+int SeasonDates::GetKnockoutIntervalDays(int totalTeam, int leagueTeamCount)
+{
+    return IntervalDays(KnockoutHelper::GetRoundCount(totalTeam), CupShiftDays, leagueTeamCount);
+}
+
+int SeasonDates::GetTournamentIntervalDays(int bracketSize, int teamGroup, bool homeAndAway, bool, int dayIndex,
+                                           int leagueTeamCount)
 {
     const int groupMatchdays = (teamGroup - 1) * (homeAndAway ? 2 : 1);
-    return IntervalDays(groupMatchdays + KnockoutHelper::GetRoundCount(bracketSize), dayIndex + TournamentShiftDays);
+    return IntervalDays(groupMatchdays + KnockoutHelper::GetRoundCount(bracketSize), dayIndex + TournamentShiftDays,
+                        leagueTeamCount);
 }

@@ -33,19 +33,19 @@ bool BracketCompetition::TryFinish()
     return IsFinished;
 }
 
-bool BracketCompetition::TryAdvance()
+bool BracketCompetition::TryAdvance(int leagueTeamCount)
 {
     const Fixtures ties = GetRoundMatches(GetCurrentRound());
     if (TryFinish() || !HaveEnded(ties))
         return false;
-    StartNextRound(GetWinners(ties), KickOffAfter(ties));
+    StartNextRound(GetWinners(ties), KickOffAfter(ties, leagueTeamCount));
     return true;
 }
 
-DateTime BracketCompetition::KickOffAfter(const Fixtures& played) const
+DateTime BracketCompetition::KickOffAfter(const Fixtures& played, int leagueTeamCount) const
 {
     const DateTime latest{std::ranges::max(Map(played, &CompactMatchData::BeginTimeStamp))};
-    return latest + TimeSpan::Days(GetIntervalDays());
+    return latest + TimeSpan::Days(GetIntervalDays(leagueTeamCount));
 }
 
 TeamShells BracketCompetition::GetWinners(const Fixtures& ties) const

@@ -9,7 +9,7 @@ public:
     int GetTeamPosition(const QString& teamUniqueId) const override;
 
     bool TryFinish() override;
-    bool TryAdvance() override;
+    bool TryAdvance(int leagueTeamCount) override;
 
     /// How many teams the bracket starts with.
     virtual int GetBracketSize() const = 0;
@@ -21,11 +21,11 @@ protected:
     using Competition::Competition;
 
     virtual int GetCurrentRound() const = 0;
-    virtual int GetIntervalDays() const = 0;
+    virtual int GetIntervalDays(int leagueTeamCount) const = 0;
     virtual void StartNextRound(const TeamShells& winners, DateTime kickOff) = 0;
 
     /// One interval after the last of these fixtures.
-    DateTime KickOffAfter(const Fixtures& played) const;
+    DateTime KickOffAfter(const Fixtures& played, int leagueTeamCount) const;
 
 private:
     TeamShells GetWinners(const Fixtures& ties) const;

@@ -42,8 +42,9 @@ public:
     /// The name of its league, cup or tournament, which keys its configuration, rewards, logos and career line.
     virtual QString SubType() const = 0;
 
-    /// Makes the next round once the current one has ended. True when it made one, which a league never does.
-    virtual bool TryAdvance() { return false; }
+    /// Makes the next round once the current one has ended, spaced by the clubs of the season's league. True when it
+    /// made one, which a league never does.
+    virtual bool TryAdvance(int /*leagueTeamCount*/) { return false; }
 
     /// Whether the fixtures now being played need a winner.
     virtual bool IsKnockoutStage() const { return false; }

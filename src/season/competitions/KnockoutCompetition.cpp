@@ -37,9 +37,9 @@ Fixtures KnockoutCompetition::GetRoundMatches(int round) const
     return Filter(Matches, [&](const auto& match) { return match->MatchIndex == round; });
 }
 
-int KnockoutCompetition::GetIntervalDays() const
+int KnockoutCompetition::GetIntervalDays(int leagueTeamCount) const
 {
-    return SeasonDates::GetKnockoutIntervalDays(InitialTeamCount);
+    return SeasonDates::GetKnockoutIntervalDays(InitialTeamCount, leagueTeamCount);
 }
 
 void KnockoutCompetition::StartNextRound(const TeamShells& winners, DateTime kickOff)

@@ -23,7 +23,7 @@ public:
 
 private:
     int GetCurrentRound() const override { return CurrentRound; }
-    int GetIntervalDays() const override;
+    int GetIntervalDays(int leagueTeamCount) const override;
     void StartNextRound(const TeamShells& winners, DateTime kickOff) override;
     void PairInOrder(const TeamShells& teams, DateTime kickOff);
 };

@@ -40,11 +40,12 @@ int FreshSeed()
 
 TournamentCompetition::TournamentCompetition(TeamShells teams, GroupStageConfig groupConfig,
                                              KnockoutStageConfig knockoutConfig, DateTime groupStartTime,
-                                             ::TournamentType tournamentType, std::optional<int> randomSeed)
+                                             ::TournamentType tournamentType, int leagueTeamCount,
+                                             std::optional<int> randomSeed)
     : TournamentCompetition(std::move(teams), groupConfig, knockoutConfig, {}, tournamentType,
                             randomSeed.value_or(FreshSeed()), 0, NoBracket)
 {
-    GenerateGroupMatches(groupStartTime);
+    GenerateGroupMatches(groupStartTime, leagueTeamCount);
 }
 
 TournamentCompetition::TournamentCompetition(TeamShells teams, GroupStageConfig groupConfig,
@@ -112,20 +113,21 @@ QString TournamentCompetition::SubType() const
     return EnumName(TournamentType);
 }
 
-bool TournamentCompetition::TryAdvance()
+bool TournamentCompetition::TryAdvance(int leagueTeamCount)
 {
     if (IsKnockoutStage())
-        return BracketCompetition::TryAdvance();
+        return BracketCompetition::TryAdvance(leagueTeamCount);
     if (IsFinished || !HaveEnded(Matches))
         return false;
-    StartBracket(KickOffAfter(Matches));
+    StartBracket(KickOffAfter(Matches, leagueTeamCount));
     return true;
 }
 
-int TournamentCompetition::GetIntervalDays() const
+int TournamentCompetition::GetIntervalDays(int leagueTeamCount) const
 {
     return SeasonDates::GetTournamentIntervalDays(KnockoutConfig.BracketSize, GroupConfig.TeamsPerGroup,
-                                                  GroupConfig.HomeAndAway, KnockoutConfig.TwoLegged, 0);
+                                                  GroupConfig.HomeAndAway, KnockoutConfig.TwoLegged, 0,
+                                                  leagueTeamCount);
 }
 
 void TournamentCompetition::DrawGroups()
@@ -141,12 +143,12 @@ void TournamentCompetition::DrawGroups()
         _groups[index / GroupConfig.TeamsPerGroup].push_back(lots[index].team);
 }
 
-void TournamentCompetition::GenerateGroupMatches(DateTime startTime)
+void TournamentCompetition::GenerateGroupMatches(DateTime startTime, int leagueTeamCount)
 {
     const std::vector<Pairings> rounds = RoundRobin(GroupConfig.TeamsPerGroup);
     const int matchdays = Count(rounds) * (GroupConfig.HomeAndAway ? 2 : 1);
     for (int matchday = 0; matchday < matchdays; ++matchday) {
-        const DateTime kickOff = startTime + TimeSpan::Days(matchday * GetIntervalDays());
+        const DateTime kickOff = startTime + TimeSpan::Days(matchday * GetIntervalDays(leagueTeamCount));
         for (int group = 0; group < Count(_groups); ++group) {
             for (auto [home, away] : rounds[matchday % rounds.size()]) {
                 if (matchday >= Count(rounds))

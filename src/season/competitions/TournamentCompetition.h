@@ -21,9 +21,9 @@ public:
     const GroupStageConfig GroupConfig;
     const KnockoutStageConfig KnockoutConfig;
 
-    /// A new tournament with its groups drawn and their fixtures made.
+    /// A new tournament with its groups drawn and their fixtures made, spaced by the clubs of the season's league.
     TournamentCompetition(TeamShells teams, GroupStageConfig groupConfig, KnockoutStageConfig knockoutConfig,
-                          DateTime groupStartTime, ::TournamentType tournamentType,
+                          DateTime groupStartTime, ::TournamentType tournamentType, int leagueTeamCount,
                           std::optional<int> randomSeed = std::nullopt);
 
     /// A tournament as it was stored. The same seed draws the same groups again.
@@ -51,18 +51,18 @@ public:
     TeamStats GetTeamStats(const QString&) const override { return {}; }
 
     QString SubType() const override;
-    bool TryAdvance() override;
+    bool TryAdvance(int leagueTeamCount) override;
     bool IsKnockoutStage() const override { return _knockoutMatchStartIndex >= 0; }
     int GetBracketSize() const override { return KnockoutConfig.BracketSize; }
     Fixtures GetRoundMatches(int round) const override;
 
 private:
     int GetCurrentRound() const override { return _currentKnockoutRound; }
-    int GetIntervalDays() const override;
+    int GetIntervalDays(int leagueTeamCount) const override;
     void StartNextRound(const TeamShells& winners, DateTime kickOff) override;
 
     void DrawGroups();
-    void GenerateGroupMatches(DateTime startTime);
+    void GenerateGroupMatches(DateTime startTime, int leagueTeamCount);
     TeamShells GetQualifiedTeams() const;
     void StartBracket(DateTime kickOff);
 

@@ -8,6 +8,7 @@
 #include "match/realtime/MatchSimulatorVisual.h"
 #include "season/aftermatch/CompetitionPlayerStuffAfterMatch.h"
 #include "season/aftermatch/SeasonRewards.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/career/CareerStatsManager.h"
 #include "season/flow/UnsettledDay.h"
 #include "season/store/DataManager_League.h"
@@ -93,7 +94,7 @@ Task<> MatchDayRun::Settle(Competitions touched)
         if (competition->TryFinish())
             Reward(competition);
         co_await DataManager_League::UpdateCompetition(competition);
-        if (competition->TryAdvance())
+        if (competition->TryAdvance(SeasonDates::LeagueTeamCount(DataManager_League::ActiveCompetitions())))
             co_await DataManager_League::UpdateCompetition(competition);
     }
 }

@@ -34,26 +34,28 @@ std::shared_ptr<Competition> MakeLeague(LeagueType league)
                                                SeasonDates::GetNextFriday());
 }
 
-std::shared_ptr<Competition> MakeCup(LeagueType league)
+std::shared_ptr<Competition> MakeCup(LeagueType league, int leagueTeamCount)
 {
     const CupType cup = CompetitionEntryRules::GetCupForLeague(league);
     const int size = FormatOf(CompetitionType::Knockout, EnumName(cup)).BracketSize;
-    const DateTime kickOff = SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size));
+    const DateTime kickOff =
+        SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size, leagueTeamCount));
     return std::make_shared<KnockoutCompetition>(Shuffled(SeasonTeams::GenerateCupTeamShells(league, size)), cup,
                                                  kickOff);
 }
 
 /// `dayIndex` moves its match days off those of another tournament.
-std::shared_ptr<Competition> MakeTournament(TournamentType tournament, int dayIndex)
+std::shared_ptr<Competition> MakeTournament(TournamentType tournament, int dayIndex, int leagueTeamCount)
 {
     const CompetitionConfigDto& format = FormatOf(CompetitionType::Tournament, EnumName(tournament));
-    const int days = SeasonDates::GetTournamentIntervalDays(format.BracketSize, format.NumberOfGroups,
-                                                            format.HomeAndAway, format.BracketTwoLegged, dayIndex);
+    const int days =
+        SeasonDates::GetTournamentIntervalDays(format.BracketSize, format.NumberOfGroups, format.HomeAndAway,
+                                               format.BracketTwoLegged, dayIndex, leagueTeamCount);
     return std::make_shared<TournamentCompetition>(
         Shuffled(SeasonTeams::GenerateTournamentTeams(format.MaxTournamentTeam(), tournament)),
         GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway, format.QualifiersPerGroup},
         KnockoutStageConfig{format.BracketSize, format.BracketTwoLegged},
-        SeasonDates::GetNextTuesday() + TimeSpan::Days(days), tournament);
+        SeasonDates::GetNextTuesday() + TimeSpan::Days(days), tournament, leagueTeamCount);
 }
 
 Task<> Add(std::shared_ptr<Competition> competition)
@@ -72,7 +74,7 @@ Task<bool> CreateCompetitions(LeagueType league, std::vector<TournamentType> unl
         const bool isWorldCup = planned.subType == EnumName(TournamentType::FIFA_WorldCup);
         if (isWorldCup && !co_await NationalTeamSelector::Ins().Ask())
             co_return false;
-        co_await Add(NewSeason::Make(league, planned));
+        co_await Add(NewSeason::Make(league, planned, DataManager_League::ActiveCompetitions()));
     }
     CareerStatsManager::Stats().UnlockedTournaments = SeasonPlan::Unspent(unlocked);
     co_return true;
@@ -80,16 +82,26 @@ Task<bool> CreateCompetitions(LeagueType league, std::vector<TournamentType> unl
 
 } // namespace
 
-std::shared_ptr<Competition> NewSeason::Make(LeagueType league, const SeasonPlan::Planned& planned)
+std::shared_ptr<Competition> NewSeason::Make(LeagueType league, const SeasonPlan::Planned& planned,
+                                             const Competitions& madeBefore)
 {
+    const int leagueTeamCount = SeasonDates::LeagueTeamCount(madeBefore);
     switch (planned.type) {
     case CompetitionType::League:
         return MakeLeague(league);
     case CompetitionType::Knockout:
-        return MakeCup(league);
+        return MakeCup(league, leagueTeamCount);
     default:
-        return MakeTournament(EnumParser<TournamentType>::Parse(planned.subType), planned.dayIndex);
+        return MakeTournament(EnumParser<TournamentType>::Parse(planned.subType), planned.dayIndex, leagueTeamCount);
     }
+}
+
+Competitions NewSeason::MakeAll(LeagueType league, const std::vector<SeasonPlan::Planned>& plan)
+{
+    Competitions season;
+    for (const SeasonPlan::Planned& planned : plan)
+        season.push_back(Make(league, planned, season));
+    return season;
 }
 
 Task<bool> NewSeason::Create(LeagueType league)

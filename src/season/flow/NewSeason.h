@@ -13,6 +13,11 @@ namespace NewSeason {
 Task<bool> Create(LeagueType league);
 
 /// One competition of the season in that league, with its clubs drawn and its first rounds dated, and not stored.
-std::shared_ptr<Competition> Make(LeagueType league, const SeasonPlan::Planned& planned);
+/// Its dates are spread over the league among those made before it, which the plan makes first.
+std::shared_ptr<Competition> Make(LeagueType league, const SeasonPlan::Planned& planned,
+                                  const Competitions& madeBefore);
+
+/// The whole plan, each dated by the league made first, and none stored.
+Competitions MakeAll(LeagueType league, const std::vector<SeasonPlan::Planned>& plan);
 
 } // namespace NewSeason

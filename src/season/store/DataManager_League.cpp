@@ -6,6 +6,7 @@
 #include "engine/tasks/Wait.h"
 #include "net/requests/Requests.h"
 #include "season/LeagueEvents.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "shell/clubchooser/SwitchTeamManager.h"
@@ -53,8 +54,9 @@ Task<bool> DataManager_League::LoadActiveCompetitionsFromLocal()
         ReplaceAll(
             Map(season.competitions, [](const auto& entry) { return CompetitionSerializer::Unpack(entry.second); }));
         // Only now: the date of a new round depends on the stored league.
-        for (const auto& competition : ActiveCompetitions())
-            competition->TryAdvance();
+        const Competitions active = ActiveCompetitions();
+        for (const auto& competition : active)
+            competition->TryAdvance(SeasonDates::LeagueTeamCount(active));
     } catch (const Error& error) {
         qWarning("The stored season cannot be read: %s", error.what());
         ResetAllCompetition();

@@ -3,6 +3,7 @@
 #include "core/config/GameValues.h"
 #include "core/data/CareerStatsConverter.h"
 #include "net/records/EndMatchRecords.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/career/CareerRecord.h"
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
@@ -82,22 +83,33 @@ bool IsNewSeason(const OrderedMap<QString>& stored, const OrderedMap<QString>& i
     return std::ranges::any_of(images, [&](const auto& entry) { return !stored.Find(entry.first); });
 }
 
+/// Null when the season has none.
+std::shared_ptr<Competition> LeagueOf(const OrderedMap<QString>& images)
+{
+    for (const auto& [id, image] : images) {
+        if (auto competition = ReadImage(id, image); competition->Type == CompetitionType::League)
+            return competition;
+    }
+    return nullptr;
+}
+
 bool HasEnded(const Competition& competition)
 {
     return std::ranges::any_of(competition.Matches, [](const auto& fixture) { return fixture->IsEnded; });
 }
 
-/// By the configuration that the game made it with, which may be the one of the day before.
+/// By the configuration that the game made it with, which may be the one of the day before. Its dates are spread over
+/// its league, whose clubs are checked with the rest.
 void StartSeason(Call& call, const OrderedMap<QString>& images)
 {
     const HeldConfiguration::Scope held(call, HeldConfiguration::Of(call));
     const QString& userId = call.Caller().deviceId;
-    Competitions season;
-    for (const auto& [id, image] : images) {
-        const auto sent = ReadImage(id, image);
+    const Competitions season = ReadImages(images);
+    const int leagueTeamCount = SeasonDates::LeagueTeamCount(season);
+    for (const auto& sent : season) {
         Require(!HasEnded(*sent), NothingPlayedYet);
-        CompetitionProgress::PlayInto(*CompetitionProgress::NewForm(*sent, userId), *sent, userId);
-        season.push_back(sent);
+        const auto form = CompetitionProgress::NewForm(*sent, userId, leagueTeamCount);
+        CompetitionProgress::PlayInto(*form, *sent, userId, leagueTeamCount);
     }
     const Competitions stored = ReadImages(call.Document<ServerCompetitionsResponse>().competitions);
     SeasonStart::Accept(call.Caller(), stored, season, GameValues::Get().activeOfflineLeague);
@@ -132,6 +144,9 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
     const std::vector<QString>& paid = call.Document<PaidFinishes>().ids;
     for (const auto& [id, image] : stored)
         Require(images.Find(id) || ReadImage(id, image)->IsFinished);
+    // The stored league, which an upload may leave out once it has finished.
+    const auto league = LeagueOf(stored);
+    const int leagueTeamCount = league ? Count(league->Teams) : SeasonDates::NoLeague;
     std::vector<DateTime> computerKickOffs;
     bool hasUserFixtureLeft = false;
     for (const auto& [id, image] : images) {
@@ -142,7 +157,7 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
             continue;
         const auto kept = ReadImage(id, before);
         const bool wasFinished = kept->IsFinished;
-        const auto ended = CompetitionProgress::PlayInto(*kept, *sent, userId);
+        const auto ended = CompetitionProgress::PlayInto(*kept, *sent, userId, leagueTeamCount);
         for (const auto& fixture : ended.user)
             change.userResults.push_back({sent, fixture});
         computerKickOffs.insert(computerKickOffs.end(), ended.computerKickOffs.begin(), ended.computerKickOffs.end());
@@ -188,11 +203,8 @@ void RequireReported(const EndMatchDataStruct& upload, const UserResult& result,
 /// The sub-type of the stored season's league, or nothing when it has none.
 QString LeagueOfSeason(Call& call)
 {
-    for (const auto& [id, image] : call.Document<ServerCompetitionsResponse>().competitions) {
-        if (const auto competition = ReadImage(id, image); competition->Type == CompetitionType::League)
-            return competition->SubType();
-    }
-    return {};
+    const auto league = LeagueOf(call.Document<ServerCompetitionsResponse>().competitions);
+    return league ? league->SubType() : QString();
 }
 
 /// A match is booked for the one fixture of the user that the upload ends. One that ends none is the day of a match

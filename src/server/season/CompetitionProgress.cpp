@@ -17,9 +17,10 @@ namespace {
 
 constexpr char OtherForm[] =
     "تیم‌ها یا برنامه بازی‌های این رقابت با تنظیمات بازی یکی نیست.";
+constexpr char OtherDates[] =
+    "تاریخ بازی‌های این رقابت با تقویم فصل یکی نیست: فاصله دورها را تعداد تیم‌های لیگ فصل تعیین می‌کند.";
 
-/// The kick-off is left out: the game spreads the later rounds over the weeks of its league, which it knows and the
-/// server's rules do not.
+/// Its kick-off aside, which has a refusal of its own.
 bool IsSameFixture(const CompactMatchData& kept, const CompactMatchData& sent)
 {
     return std::tie(kept.MatchIndex, kept.HomeId, kept.AwayId, kept.Stage, kept.GroupIndex) ==
@@ -142,17 +143,19 @@ std::shared_ptr<Competition> NewCup(const KnockoutCompetition& sent)
     return std::make_shared<KnockoutCompetition>(sent.Teams, sent.CupType, 0, teamCount, unplayed);
 }
 
-std::shared_ptr<Competition> NewTournament(const TournamentCompetition& sent, DateTime firstKickOff)
+std::shared_ptr<Competition> NewTournament(const TournamentCompetition& sent, DateTime firstKickOff,
+                                           int leagueTeamCount)
 {
     const CompetitionConfigDto& format = FormatOf(sent);
     return std::make_shared<TournamentCompetition>(
         sent.Teams,
         GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway, format.QualifiersPerGroup},
         KnockoutStageConfig{format.BracketSize, format.BracketTwoLegged}, firstKickOff, sent.TournamentType,
-        sent.GroupDrawSeed());
+        leagueTeamCount, sent.GroupDrawSeed());
 }
 
-std::shared_ptr<Competition> MadeLike(const Competition& sent)
+/// From the first kick-off that the game sent, each later one by the season's rules.
+std::shared_ptr<Competition> MadeLike(const Competition& sent, int leagueTeamCount)
 {
     Require(!sent.Matches.empty());
     const DateTime firstKickOff{sent.Matches.front()->BeginTimeStamp};
@@ -160,17 +163,16 @@ std::shared_ptr<Competition> MadeLike(const Competition& sent)
         return std::make_shared<LeagueCompetition>(sent.Teams, league->LeagueType, firstKickOff);
     if (const auto* cup = dynamic_cast<const KnockoutCompetition*>(&sent))
         return NewCup(*cup);
-    return NewTournament(dynamic_cast<const TournamentCompetition&>(sent), firstKickOff);
+    return NewTournament(dynamic_cast<const TournamentCompetition&>(sent), firstKickOff, leagueTeamCount);
 }
 
 } // namespace
 
 CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, const Competition& sent,
-                                                         const QString& userId)
+                                                         const QString& userId, int leagueTeamCount)
 {
     RequireSameField(kept, sent);
     const bool wasFinished = kept.IsFinished;
-    const std::size_t keptCount = kept.Matches.size();
     Ended ended;
     std::size_t next = 0;
     do {
@@ -179,9 +181,8 @@ CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, cons
             CompactMatchData& own = *kept.Matches[next];
             const std::shared_ptr<CompactMatchData>& theirs = sent.Matches[next];
             Require(IsSameFixture(own, *theirs));
-            // A kept fixture keeps the kick-off by which its day comes. The rounds that the server makes here it dates
-            // by its own rules, which do not know the game's league.
-            Require(next >= keptCount || own.BeginTimeStamp == theirs->BeginTimeStamp);
+            // A kept fixture keeps the kick-off by which its day comes, and a new round has the one of the rules.
+            Require(own.BeginTimeStamp == theirs->BeginTimeStamp, OtherDates);
             if (own.IsEnded) {
                 Require(HasSameScore(own, *theirs));
             } else if (theirs->IsEnded) {
@@ -195,7 +196,7 @@ CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, cons
             }
         }
         // The game makes the next round as soon as one has ended, or else when it next loads the season.
-    } while (sent.Matches.size() > kept.Matches.size() && kept.TryAdvance());
+    } while (sent.Matches.size() > kept.Matches.size() && kept.TryAdvance(leagueTeamCount));
 
     Require(kept.Matches.size() == sent.Matches.size());
     Require(!wasFinished || sent.IsFinished);
@@ -205,15 +206,13 @@ CompetitionProgress::Ended CompetitionProgress::PlayInto(Competition& kept, cons
     return ended;
 }
 
-std::shared_ptr<Competition> CompetitionProgress::NewForm(const Competition& sent, const QString& userId)
+std::shared_ptr<Competition> CompetitionProgress::NewForm(const Competition& sent, const QString& userId,
+                                                          int leagueTeamCount)
 {
     try {
         RequireClubs(sent, userId);
-        std::shared_ptr<Competition> form = MadeLike(sent);
+        std::shared_ptr<Competition> form = MadeLike(sent, leagueTeamCount);
         form->Id = sent.Id;
-        // Later match days are spread over the weeks of the game's league, which the server's rules do not know.
-        for (std::size_t index = 0; index < std::min(form->Matches.size(), sent.Matches.size()); ++index)
-            form->Matches[index]->BeginTimeStamp = sent.Matches[index]->BeginTimeStamp;
         return form;
     } catch (const Error&) {
         // The configuration lacks the competition, or the teams cannot make it.

@@ -16,12 +16,14 @@ struct Ended {
 };
 
 /// Plays the results of `sent` into `kept`, which becomes what the game should have sent. The user is known by
-/// `userId`. A fixture that was kept keeps its kick-off, and one of two computer teams ends only with a score that the
-/// headless engine can give.
-Ended PlayInto(Competition& kept, const Competition& sent, const QString& userId);
+/// `userId`, and the rounds that follow are spaced by the clubs of the season's league, `leagueTeamCount`. A fixture
+/// that was kept keeps its kick-off, and one of two computer teams ends only with a score that the headless engine can
+/// give.
+Ended PlayInto(Competition& kept, const Competition& sent, const QString& userId, int leagueTeamCount);
 
 /// A competition that the server has not kept, as a new season makes it: the clubs that its configuration gives beside
-/// the user's, and its first rounds with nothing played.
-std::shared_ptr<Competition> NewForm(const Competition& sent, const QString& userId);
+/// the user's, and its first rounds with nothing played, dated from the first kick-off that the game sent as the
+/// season's league spaces them.
+std::shared_ptr<Competition> NewForm(const Competition& sent, const QString& userId, int leagueTeamCount);
 
 } // namespace CompetitionProgress
