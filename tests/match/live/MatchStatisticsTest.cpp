@@ -10,11 +10,19 @@ struct Passes {
     int attempted = 0;
 };
 
-/// What was played live before the skip.
-struct Played {
+/// When the user skipped.
+struct Skip {
     const char* when;
     float shownMinutes;
     bool isExtraTime;
+
+    /// The minutes left unplayed, as a share of a whole match.
+    float UnplayedShare() const { return ((isExtraTime ? 120 : 90) - shownMinutes) / 90; }
+};
+
+/// What was played live before the skip.
+struct Played {
+    Skip skip;
     float homeHeld, awayHeld;
     Passes home, away;
     /// On the result screen.
@@ -29,9 +37,7 @@ struct Settled {
 };
 
 struct SkipMoment {
-    const char* when;
-    float shownMinutes;
-    bool isExtraTime;
+    Skip skip;
     Settled home, away;
 };
 
@@ -40,14 +46,14 @@ struct SkipMoment {
 TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
 {
     const Played cases[] = {
-        {"just after kick-off", 0.1875f, false, 0.5f, 0, {0, 1}, {}, 50},
-        {"before a ball was kicked", 0, false, 0, 0, {}, {}, 50},
-        {"ten minutes from the end", 80, false, 70, 30, {30, 40}, {10, 15}, 67},
-        {"in extra time", 100, true, 40, 60, {40, 50}, {50, 60}, 41},
-        {"in the shoot-out", 120, true, 75, 25, {40, 50}, {30, 40}, 75},
+        {{"just after kick-off", 0.1875f, false}, 0.5f, 0, {0, 1}, {}, 50},
+        {{"before a ball was kicked", 0, false}, 0, 0, {}, {}, 50},
+        {{"ten minutes from the end", 80, false}, 70, 30, {30, 40}, {10, 15}, 67},
+        {{"in extra time", 100, true}, 40, 60, {40, 50}, {50, 60}, 41},
+        {{"in the shoot-out", 120, true}, 75, 25, {40, 50}, {30, 40}, 75},
     };
     for (const Played& played : cases) {
-        SCOPED_TRACE(played.when);
+        SCOPED_TRACE(played.skip.when);
         MatchStatistics stats;
         stats.home = {.passesAttempted = played.home.attempted,
                       .passesCompleted = played.home.completed,
@@ -55,10 +61,10 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
         stats.away = {.passesAttempted = played.away.attempted,
                       .passesCompleted = played.away.completed,
                       .possessionTime = played.awayHeld};
-        stats.AddSettled({}, {}, played.shownMinutes * 60, played.isExtraTime);
+        stats.AddSettled({}, {}, played.skip.shownMinutes * 60, played.skip.isExtraTime);
 
         EXPECT_EQ(static_cast<int>(stats.PossessionPercentage(true)), played.homePossession);
-        const float unplayedShare = ((played.isExtraTime ? 120 : 90) - played.shownMinutes) / 90;
+        const float unplayedShare = played.skip.UnplayedShare();
         for (const bool isHome : {true, false}) {
             const SideStatistics& side = stats.Of(isHome);
             const Passes& live = isHome ? played.home : played.away;
@@ -73,15 +79,15 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
 TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachCardAndTheirTackles)
 {
     const SkipMoment moments[] = {
-        {"at kick-off", 0, false, {}, {}},
-        {"at kick-off, with a booking", 0, false, {.goals = 2, .yellowCards = 1}, {.goals = 1}},
-        {"ten minutes from the end, with two bookings", 80, false, {.yellowCards = 2}, {}},
-        {"in the last minute, with a second booking", 89.5f, false, {}, {.yellowCards = 1, .redCards = 1}},
-        {"in extra time, with a goal", 100, true, {.goals = 1}, {}},
+        {{"at kick-off", 0, false}, {}, {}},
+        {{"at kick-off, with a booking", 0, false}, {.goals = 2, .yellowCards = 1}, {.goals = 1}},
+        {{"ten minutes from the end, with two bookings", 80, false}, {.yellowCards = 2}, {}},
+        {{"in the last minute, with a second booking", 89.5f, false}, {}, {.yellowCards = 1, .redCards = 1}},
+        {{"in extra time, with a goal", 100, true}, {.goals = 1}, {}},
     };
     constexpr int LiveFouls = 1;
     for (const SkipMoment& moment : moments) {
-        SCOPED_TRACE(moment.when);
+        SCOPED_TRACE(moment.skip.when);
         MatchStatistics stats;
         stats.home.fouls = stats.away.fouls = LiveFouls;
         const CompactMatchData before{.HomeGoal = 1, .AwayGoal = 1, .HomeYellowCards = 1};
@@ -92,9 +98,9 @@ TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachCardAndTheirTack
         afterPlay.AwayYellowCards += moment.away.yellowCards;
         afterPlay.HomeRedCards += moment.home.redCards;
         afterPlay.AwayRedCards += moment.away.redCards;
-        stats.AddSettled(before, afterPlay, moment.shownMinutes * 60, moment.isExtraTime);
+        stats.AddSettled(before, afterPlay, moment.skip.shownMinutes * 60, moment.skip.isExtraTime);
 
-        const float unplayedShare = ((moment.isExtraTime ? 120 : 90) - moment.shownMinutes) / 90;
+        const float unplayedShare = moment.skip.UnplayedShare();
         for (const bool isHome : {true, false}) {
             const SideStatistics& side = stats.Of(isHome);
             const Settled& settled = isHome ? moment.home : moment.away;
