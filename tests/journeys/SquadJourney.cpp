@@ -92,25 +92,41 @@ protected:
     }
 };
 
-/// Cards of every rarity in the eleven, some of them marked, a long bench and a head coach.
+/// The first record of `records` whose footballer is not yet in `taken`, with the rarity asked for, if any.
+QString FirstNewFootballer(const std::vector<PlayerRecord>& records, QSet<QString>& taken,
+                           std::optional<PlayerType> rarity = {})
+{
+    for (const PlayerRecord& record : records) {
+        if ((!rarity || record->cardType == EnumName(*rarity)) && !taken.contains(record->name_en)) {
+            taken.insert(record->name_en);
+            return record->id;
+        }
+    }
+    throw Error("The players database holds too few different footballers");
+}
+
+/// Cards of every rarity in the eleven, some of them marked, a long bench and a head coach. Every card is another
+/// footballer, so that any card may come on for any other, and the same ones every time.
 void MakeRich(Account& account)
 {
     std::vector<PlayerStruct>& cards = account.squad->players;
+    QSet<QString> taken;
     for (PlayerStruct& card : cards) {
         const int place = card.formationPosition;
-        const PlayerQuery query{.playerType = static_cast<PlayerType>((place + 1) % 6),
-                                .pos = Player::FromServer(card)->MainPosition(),
-                                .forcePos = true};
-        card.id = PlayersHolder::GetRandomPlayers(1, query).at(0)->id;
+        const auto rarity = static_cast<PlayerType>((place + 1) % 6);
+        card.id =
+            FirstNewFootballer(PlayersHolder::AtPosition(Player::FromServer(card)->MainPosition()), taken, rarity);
         card.level = 2 * place;
         card.stamina = 100 - 6 * place;
         card.injury = place == 3 ? 2 : 0;
         card.yellowCard = place == 5 ? 2 : 0;
         card.redCard = place == 12 ? 1 : 0;
     }
-    for (int place = Count(cards); place < 28; ++place)
-        cards.push_back(
-            {.uid = place, .id = PlayersHolder::All()[place * 97]->id, .stamina = 100, .formationPosition = place});
+    for (int place = Count(cards); place < 28; ++place) {
+        const auto from = PlayersHolder::All().begin() + place * 97;
+        const QString id = FirstNewFootballer({from, PlayersHolder::All().end()}, taken);
+        cards.push_back({.uid = place, .id = id, .stamina = 100, .formationPosition = place});
+    }
     const QString coach = StaffCatalogue::Headcoaches[4].id;
     account.staff->headCoach = {coach, {{{coach, 1}}}};
 }
