@@ -44,7 +44,7 @@ public:
         OpenDocument& document = _documents[key];
         if (!document.record) {
             const auto stored = store.LoadDocument(key.first, key.second);
-            const auto record = std::make_shared<T>(stored ? Json::Read<T>(*stored) : T{});
+            const auto record = std::make_shared<T>(stored ? ReadDocument<T>(key, *stored) : T{});
             document = {record, [record] { return Json::Write(*record); }};
         }
         return *static_cast<T*>(document.record.get());
@@ -72,6 +72,21 @@ public:
 
 private:
     using DocumentKey = std::pair<std::int64_t, QString>;
+
+    template <class T>
+    T ReadDocument(const DocumentKey& key, const QString& text) const
+    {
+        try {
+            return Json::Read<T>(text);
+        } catch (const JsonError& error) {
+            RefuseDamaged(DamagedRecord(QString("Account %1's document %2 does not decode: %3")
+                                            .arg(key.first)
+                                            .arg(key.second, error.Message())));
+        }
+    }
+
+    /// Logs what the store cannot read, and refuses the request.
+    [[noreturn]] void RefuseDamaged(const DamagedRecord& damage) const;
 
     struct OpenDocument {
         std::shared_ptr<void> record;
