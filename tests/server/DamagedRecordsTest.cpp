@@ -13,32 +13,50 @@ constexpr auto Neighbour = "neighbour";
 constexpr auto Damaged =
     "اطلاعات این حساب کاربری خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
 
-/// A row as an import, an older version or a backup restored in part leaves it: the text that is stored.
+/// What an import, an older version or a backup restored in part leaves of an account: its record, from the healthy
+/// one, and the documents kept beside it.
 struct Damage {
     const char* what;
-    std::function<QString(GetUserAccountResponseV3)> text;
+    std::function<QString(GetUserAccountResponseV3)> record;
+    QString documents;
 };
+
+Damage Row(const char* what, QString text)
+{
+    return {what, [text](auto) { return text; }, {}};
+}
 
 template <class Area>
 Damage Without(const char* what, std::optional<Area> GetUserAccountResponseV3::* area)
 {
-    return {what, [area](GetUserAccountResponseV3 record) {
+    return {what,
+            [area](GetUserAccountResponseV3 record) {
                 record.*area = std::nullopt;
                 return Json::Write(record);
-            }};
+            },
+            {}};
 }
 
+/// The kinds of document that the handlers keep.
+const QStringList DocumentKinds{
+    "AnalysesDocument", "DeliveredCirculars", "FanbaseDocument",    "FetchedConfiguration",
+    "LastFuseDocument", "LastSaleDocument",   "LastSeasonUpload",   "LatestRaids",
+    "PackVideos",       "PaidFinishes",       "RedeemedPromoCodes", "ServerCompetitionsResponse",
+};
+
 const Damage Damages[] = {
-    {"an empty record", [](auto) { return QString("{}"); }},
-    {"a record that is no JSON", [](auto) { return QString("{\"user\":"); }},
-    {"a record of another shape", [](auto) { return QString(R"({"res":"rich","squad":[1,2]})"); }},
-    {"a list", [](auto) { return QString("[]"); }},
+    Row("an empty record", "{}"),
+    Row("a record that is no JSON", "{\"user\":"),
+    Row("a record of another shape", R"({"res":"rich","squad":[1,2]})"),
+    Row("a list", "[]"),
     Without("no gameplay area", &GetUserAccountResponseV3::gameplayData),
     Without("no wallet", &GetUserAccountResponseV3::res),
     Without("no header", &GetUserAccountResponseV3::user),
     Without("no squad", &GetUserAccountResponseV3::squad),
     Without("no staff", &GetUserAccountResponseV3::staff),
     Without("no career", &GetUserAccountResponseV3::careerStats),
+    {"documents that are no JSON", [](auto record) { return Json::Write(record); }, "{\"competitions\":"},
+    {"documents of another shape", [](auto record) { return Json::Write(record); }, R"({"fans":"many","ids":7})"},
 };
 
 /// Two players on one store, the first of whose rows is damaged, served by the real program.
@@ -53,14 +71,19 @@ protected:
         server.device = Owner;
         const Account owner = server.Stored();
         healthy = owner.Record();
+        ownerId = owner.id;
         publicId = owner.publicId;
         process.Start();
     }
 
-    void Store(const QString& text)
+    void Store(const Damage& damage)
     {
         server.Transact([&](Call& call) {
-            call.store.Execute("UPDATE accounts SET record = ? WHERE device_id = ?", text, QString(Owner));
+            call.store.Execute("UPDATE accounts SET record = ? WHERE device_id = ?", damage.record(healthy),
+                               QString(Owner));
+            call.store.Execute("DELETE FROM documents WHERE account_id = ?", ownerId);
+            for (const QString& kind : damage.documents.isNull() ? QStringList() : DocumentKinds)
+                call.store.Execute("INSERT INTO documents VALUES (?, ?, ?)", ownerId, kind, damage.documents);
         });
     }
 
@@ -69,36 +92,35 @@ protected:
         return RawHttp::Post(QUrl(process.Address()), RawHttp::Envelope(uri, data, device));
     }
 
-    /// Whether the neighbour is still served in full.
-    void ExpectNeighbourServed(const std::string& after)
-    {
-        const ResponseStruct account = Post("GetUserAccountV3", "", Neighbour);
-        EXPECT_FALSE(account.IsFailure()) << after << ": " << account.error.toStdString();
-        EXPECT_THAT(account.data.toStdString(), HasSubstr(Neighbour)) << after;
-    }
-
     TestServer server;
     ServerProcess process{server.DataFolder()};
     GetUserAccountResponseV3 healthy;
+    std::int64_t ownerId = 0;
     QString publicId;
 };
 
 TEST_F(DamagedRecords, RefuseOnlyTheirOwnersRequestsAndThoseThatReadThemAndSayWhichInTheLog)
 {
-    for (const auto& [what, text] : Damages) {
-        Store(text(healthy));
+    for (const Damage& damage : Damages) {
+        const char* what = damage.what;
+        const qsizetype logged = process.Log().size();
+        Store(damage);
         for (const QString& name : server.Core().RequestNames()) {
             const ResponseStruct reply = Post(name, "", Owner);
             ASSERT_NE(reply.code, RawHttp::Unanswered.code) << name.toStdString() << " ended the server on " << what;
             EXPECT_NE(reply.code, 500) << name.toStdString() << " on " << what;
         }
         EXPECT_EQ(Post("GetUserAccountV3", "", Owner).error, Damaged) << what;
-        EXPECT_EQ(Post("RequestToViewUserAccount", Json::Write(publicId), Neighbour).error, Damaged) << what;
-        ExpectNeighbourServed(what);
-        EXPECT_THAT(process.Log().toStdString(), HasSubstr(publicId.toStdString())) << what;
+        // A profile shows the record alone.
+        const QString view = Post("RequestToViewUserAccount", Json::Write(publicId), Neighbour).error;
+        EXPECT_EQ(view, damage.documents.isNull() ? Damaged : "") << what;
+        const ResponseStruct neighbours = Post("GetUserAccountV3", "", Neighbour);
+        EXPECT_FALSE(neighbours.IsFailure()) << what << ": " << neighbours.error.toStdString();
+        EXPECT_THAT(neighbours.data.toStdString(), HasSubstr(Neighbour)) << what;
+        EXPECT_THAT(process.Log().mid(logged).toStdString(), HasSubstr(publicId.toStdString())) << what;
     }
 
-    Store(Json::Write(healthy));
+    Store(Row("the record mended", Json::Write(healthy)));
     EXPECT_FALSE(Post("GetUserAccountV3", "", Owner).IsFailure()) << "a mended row is served again";
 }
 

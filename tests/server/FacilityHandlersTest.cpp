@@ -96,7 +96,7 @@ TEST_F(FacilityHandlers, OverHttpAStaffOfferAsksForThePowerOfTheLineUpAsTheGameC
         return RawHttp::Post(QUrl(process.Address()), RawHttp::Envelope("RequestToBuyStaff", choice, server.device));
     };
     EXPECT_EQ(sign().error, offer.TooWeakMessage());
-    EXPECT_EQ(Json::Write(server.Stored().Record()), Json::Write(misplaced.Record()));
+    EXPECT_TRUE(Json::Write(server.Stored().Record()) == Json::Write(misplaced.Record())) << "a refusal keeps nothing";
 
     server.Edit(TestServer::ReverseTheEleven);
     EXPECT_FALSE(sign().IsFailure());
