@@ -1,3 +1,4 @@
+#include "server/contests/Board.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
@@ -122,6 +123,29 @@ TEST_F(DamagedRecords, RefuseOnlyTheirOwnersRequestsAndThoseThatReadThemAndSayWh
 
     Store(Row("the record mended", Json::Write(healthy)));
     EXPECT_FALSE(Post("GetUserAccountV3", "", Owner).IsFailure()) << "a mended row is served again";
+}
+
+TEST_F(DamagedRecords, ABoardWhoseTermsCannotBeReadIsPassedOverByEveryoneWhoScoredOnIt)
+{
+    const std::pair<const char*, QString> terms[] = {
+        {"terms that are no JSON", "{\"id\":"},
+        {"the terms of another board", Json::Write(Board{.id = "another", .prizes = {{}}})},
+    };
+    for (const auto& [what, text] : terms) {
+        const QString board = QString("damaged-") + what;
+        server.Transact([&](Call& call) {
+            call.store.ExecuteScript("DELETE FROM scores; DELETE FROM boards");
+            call.store.Execute("INSERT INTO boards (id, ends_at, terms) VALUES (?, 0, ?)", board, text);
+            call.store.Execute("INSERT INTO scores (board_id, account_id, score, reached_at) "
+                               "SELECT ?, id, 10, 0 FROM accounts WHERE device_id IN (?, ?)",
+                               board, QString(Owner), QString(Neighbour));
+        });
+        for (const char* device : {Owner, Neighbour}) {
+            const ResponseStruct account = Post("GetUserAccountV3", "", device);
+            EXPECT_FALSE(account.IsFailure()) << what << ": " << account.error.toStdString();
+        }
+        EXPECT_THAT(process.Log().toStdString(), HasSubstr(board.toStdString()));
+    }
 }
 
 } // namespace
