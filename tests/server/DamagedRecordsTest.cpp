@@ -1,4 +1,5 @@
-#include "server/contests/Board.h"
+#include "net/records/LeaderboardRecords.h"
+#include "server/contests/Scoreboard.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
@@ -38,6 +39,8 @@ Damage Without(const char* what, std::optional<Area> GetUserAccountResponseV3::*
             {}};
 }
 
+const LeaderboardRequest WeeklyBoard{"Iran_Azadegan", "Weekly"};
+
 /// The kinds of document that the handlers keep.
 const QStringList DocumentKinds{
     "AnalysesDocument", "DeliveredCirculars", "FanbaseDocument",    "FetchedConfiguration",
@@ -74,6 +77,12 @@ protected:
         healthy = owner.Record();
         ownerId = owner.id;
         publicId = owner.publicId;
+        // Both on the week's board, which lists each manager from his record.
+        server.Transact([&](Call& call) {
+            Scoreboard board(call, Board::OfLeague(LeagueType::Iran_Azadegan, LeaderPeriodType::Weekly, call.now));
+            for (const char* device : {Owner, Neighbour})
+                board.Add(*call.store.IdOfDevice(device), 10);
+        });
         process.Start();
     }
 
@@ -118,6 +127,8 @@ TEST_F(DamagedRecords, RefuseOnlyTheirOwnersRequestsAndThoseThatReadThemAndSayWh
         const ResponseStruct neighbours = Post("GetUserAccountV3", "", Neighbour);
         EXPECT_FALSE(neighbours.IsFailure()) << what << ": " << neighbours.error.toStdString();
         EXPECT_THAT(neighbours.data.toStdString(), HasSubstr(Neighbour)) << what;
+        const ResponseStruct board = Post("GetOfflineLeaderboard", Json::Write(WeeklyBoard), Neighbour);
+        EXPECT_FALSE(board.IsFailure()) << what << ": " << board.error.toStdString();
         EXPECT_THAT(process.Log().mid(logged).toStdString(), HasSubstr(publicId.toStdString())) << what;
     }
 
