@@ -66,8 +66,7 @@ Task<> DataManager::CatchUp()
     const QScopedValueRollback catchingUp(_isCatchingUp, true);
     const std::weak_ptr<DataStruct> account = data;
     while (std::exchange(_isBehind, false)) {
-        // The caller of the kept reply applies it, perhaps after more requests of its own: the account is read after
-        // that.
+        // The kept reply's caller applies it, perhaps after requests of its own: the account is read after those.
         co_await WaitUntil([] { return HClientV3::Ins().IsIdle(); });
         co_await NextFrame();
         if (!IsDataReady || account.lock() != data)
