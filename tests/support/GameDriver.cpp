@@ -156,6 +156,28 @@ void GameDriver::AwaitInput()
         WaitUntil([&] { return !Window().Input().IsHolding(); }, "input to be taken");
 }
 
+void GameDriver::TapInTurn(const QList<QPoint>& points, double pauseSeconds, Pointer pointer)
+{
+    AwaitInput();
+    for (qsizetype tap = 0; tap < points.size(); ++tap) {
+        if (tap > 0)
+            Wait(pauseSeconds);
+        if (pointer == Pointer::Mouse) {
+            QTest::mouseClick(&Window(), Qt::LeftButton, {}, points[tap]);
+        } else {
+            Touch().press(0, points[tap]);
+            Touch().release(0, points[tap]);
+        }
+    }
+    Wait(SecondsAfterInput);
+}
+
+QTest::QTouchEventSequence GameDriver::Touch()
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return QTest::touchEvent(&Window(), screen);
+}
+
 void GameDriver::Drag(const QString& from, const QString& to)
 {
     const QPoint end = Controls::Centre(Reach(to));

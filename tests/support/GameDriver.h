@@ -5,6 +5,7 @@
 #include "support/TestServer.h"
 
 #include <QAnimationDriver>
+#include <QTest>
 #include <QVariantAnimation>
 
 /// Plays the real game in an offscreen window against the real server program, on a frame clock that it steps itself.
@@ -52,6 +53,15 @@ public:
     /// Waits until a press would reach the game: just after a dialog or a screen has come or gone, the second tap of a
     /// double tap is held back, and a user's next tap comes later.
     void AwaitInput();
+
+    enum class Pointer { Mouse, Finger };
+
+    /// Taps the points in turn, that many seconds apart, at a user's pace: it waits neither for what a tap brings nor
+    /// for the game to take the next.
+    void TapInTurn(const QList<QPoint>& points, double pauseSeconds, Pointer pointer = Pointer::Mouse);
+
+    /// A finger on the touch screen.
+    QTest::QTouchEventSequence Touch();
 
     void Drag(const QString& from, const QString& to);
 
