@@ -3,10 +3,13 @@
 #include "engine/base/Random.h"
 #include "match/realtime/MatchSystems.h"
 #include "match/screens/MatchResultUI.h"
+#include "support/Controls.h"
+#include "support/Frames.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 class LiveMatchJourney : public Journey {
 protected:
@@ -133,6 +136,37 @@ TEST_F(LiveMatchJourney, ASkipCountsWhatTheRestOfTheMatchSettledAndEveryRedCardW
     EXPECT_EQ(sim.stats.away.redCards, std::ranges::count(sim.awayTeam.players, true, &MatchVisualPlayer::isSentOff));
     EXPECT_EQ(sim.stats.away.yellowCards, 2);
     LiveMatch::CloseResult(*this);
+}
+
+TEST_F(LiveMatchJourney, TheConfettiOfAWinNeverLiesOverAFigure)
+{
+    constexpr double ConfettiSeconds = 3;
+    StartMatch();
+    DataManager::data->timers.firstMatch = 0;
+    LiveMatch::SkipIntro(*this);
+    Tap("skipMatch");
+    QQuickItem* result = Find("matchResult");
+    ASSERT_GT(MatchResultUI::Ins().view.userMargin, 0);
+    Screenshot("match-result-won", 0.6);
+
+    // A scrap lies over a figure that it covers and that is painted before it.
+    const QRegularExpression digit("\\d");
+    int scraps = 0;
+    for (double seconds = 0; seconds < ConfettiSeconds; seconds += Frames::Length) {
+        QList<QRectF> figures;
+        for (const QQuickItem* item : Controls::Visible(result)) {
+            const QRectF shown = Controls::ShownRect(item);
+            if (Controls::TextOf(item).contains(digit))
+                figures << shown;
+            if (item->parentItem()->objectName() != "confetti" || shown.isEmpty())
+                continue;
+            ++scraps;
+            const auto covers = [&](const QRectF& figure) { return shown.intersects(figure); };
+            ASSERT_TRUE(std::ranges::none_of(figures, covers)) << seconds << " s after the result showed";
+        }
+        Wait(Frames::Length);
+    }
+    EXPECT_GT(scraps, 0);
 }
 
 TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)

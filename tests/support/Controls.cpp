@@ -110,6 +110,16 @@ void Controls::BrowseLists(QQuickItem* root)
     }
 }
 
+QRectF Controls::ShownRect(const QQuickItem* item)
+{
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (holder->clip())
+            shown &= holder->mapRectToScene(holder->boundingRect());
+    }
+    return shown;
+}
+
 bool Controls::IsReachable(QQuickItem* item)
 {
     QQuickItem* receiver = Receiver(item->window()->contentItem(), Centre(item));

@@ -16,6 +16,9 @@ QString TextOf(const QQuickItem* item);
 
 QPoint Centre(const QQuickItem* item);
 
+/// Where in the window the item may show: its bounds, cut by each item around it that clips.
+QRectF ShownRect(const QQuickItem* item);
+
 /// Moves the scroll views around the item until its centre shows.
 void ScrollIntoView(QQuickItem* item);
 
