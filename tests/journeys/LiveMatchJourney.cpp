@@ -3,13 +3,10 @@
 #include "engine/base/Random.h"
 #include "match/realtime/MatchSystems.h"
 #include "match/screens/MatchResultUI.h"
-#include "support/Controls.h"
-#include "support/Frames.h"
 #include "support/Journey.h"
 #include "support/LiveMatch.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
 
 class LiveMatchJourney : public Journey {
 protected:
@@ -145,28 +142,13 @@ TEST_F(LiveMatchJourney, TheConfettiOfAWinNeverLiesOverAFigure)
     DataManager::data->timers.firstMatch = 0;
     LiveMatch::SkipIntro(*this);
     Tap("skipMatch");
-    QQuickItem* result = Find("matchResult");
+    See("matchResult");
     ASSERT_GT(MatchResultUI::Ins().view.userMargin, 0);
     Screenshot("match-result-won", 0.6);
 
-    // A scrap lies over a figure that it covers and that is painted before it.
-    const QRegularExpression digit("\\d");
-    int scraps = 0;
-    for (double seconds = 0; seconds < ConfettiSeconds; seconds += Frames::Length) {
-        QList<QRectF> figures;
-        for (const QQuickItem* item : Controls::Visible(result)) {
-            const QRectF shown = Controls::ShownRect(item);
-            if (Controls::TextOf(item).contains(digit))
-                figures << shown;
-            if (item->parentItem()->objectName() != "confetti" || shown.isEmpty())
-                continue;
-            ++scraps;
-            const auto covers = [&](const QRectF& figure) { return shown.intersects(figure); };
-            ASSERT_TRUE(std::ranges::none_of(figures, covers)) << seconds << " s after the result showed";
-        }
-        Wait(Frames::Length);
-    }
-    EXPECT_GT(scraps, 0);
+    const Controls::Scraps scraps = WatchConfetti("matchResult", ConfettiSeconds);
+    EXPECT_GT(scraps.shown, 0);
+    EXPECT_EQ(scraps.overFigures, 0);
 }
 
 TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)

@@ -257,6 +257,19 @@ void GameDriver::Wait(double seconds)
         StepFrames(std::min(frames, FramesPerLook));
 }
 
+Controls::Scraps GameDriver::WatchConfetti(const QString& name, double seconds)
+{
+    QQuickItem* control = Find(name);
+    Controls::Scraps total;
+    for (int frames = qCeil(seconds / Frames::Length); frames > 0; --frames) {
+        const Controls::Scraps scraps = Controls::ScrapsOn(control);
+        total.shown += scraps.shown;
+        total.overFigures += scraps.overFigures;
+        StepFrames(1);
+    }
+    return total;
+}
+
 void GameDriver::DrawFrame()
 {
     StepFrames(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameWindow.h"
+#include "support/Controls.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -85,6 +86,9 @@ public:
 
     /// Plays this much game time, frame by frame.
     void Wait(double seconds);
+
+    /// Plays this much game time frame by frame, and sums up the scraps of confetti in the control at each frame.
+    Controls::Scraps WatchConfetti(const QString& name, double seconds);
 
     /// Plays one frame and draws it, as the running game does.
     void DrawFrame();
