@@ -2,17 +2,23 @@
 #include "economy/counters/ResourceManager.h"
 #include "support/Frames.h"
 
-TEST(ResourceCounter, AGainWaitsForItsPopUpAndALossCountsAtOnce)
+TEST(ResourceCounter, TheFirstBalanceShowsAsItIsAGainWaitsForItsPopUpAndALossCountsAtOnce)
 {
     ResourceManager counters;
     const QString& coins = counters.view.Coin.text;
+    EXPECT_EQ(coins, "");
 
-    counters.Initialize({.coin = 999'999'999, .skillRa = 7});
+    // What the wallet holds, with no count up from zero and no leading zero.
+    counters.Initialize({.coin = 150, .skillRa = 7});
+    EXPECT_EQ(coins, "150");
+    EXPECT_EQ(counters.view.SkillRa.text, "7");
+    EXPECT_EQ(counters.view.Gem.text, "0");
+
+    counters.Initialize({.coin = 999'999'999});
     Frames::Pass(1.1);
-    EXPECT_EQ(coins, "00");
+    EXPECT_EQ(coins, "150");
     Frames::Pass(1.2);
     EXPECT_EQ(coins, "999,999,999");
-    EXPECT_EQ(counters.view.SkillRa.text, "07");
 
     counters.Initialize({.coin = 0});
     Frames::Pass(0.2);

@@ -135,6 +135,22 @@ TEST_F(LiveMatchJourney, ASkipCountsWhatTheRestOfTheMatchSettledAndEveryRedCardW
     LiveMatch::CloseResult(*this);
 }
 
+TEST_F(LiveMatchJourney, TheConfettiOfAWinNeverLiesOverAFigure)
+{
+    constexpr double ConfettiSeconds = 3;
+    StartMatch();
+    DataManager::data->timers.firstMatch = 0;
+    LiveMatch::SkipIntro(*this);
+    Tap("skipMatch");
+    See("matchResult");
+    ASSERT_GT(MatchResultUI::Ins().view.userMargin, 0);
+    Screenshot("match-result-won", 0.6);
+
+    const Controls::Scraps scraps = WatchConfetti("matchResult", ConfettiSeconds);
+    EXPECT_GT(scraps.shown, 0);
+    EXPECT_EQ(scraps.overFigures, 0);
+}
+
 TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)
 {
     StartMatch();

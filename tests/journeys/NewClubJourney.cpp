@@ -3,12 +3,17 @@
 #include "shell/clubchooser/SwitchTeamManager.h"
 #include "shell/starter/StarterManager.h"
 #include "support/AnalyticsLog.h"
+#include "support/Controls.h"
+#include "support/Frames.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
+#include <QTest>
 
 namespace {
+
+/// More than the registration and the account's load take.
+constexpr int HomeFrames = 3600;
 
 std::vector<std::int64_t> SquadUids()
 {
@@ -28,11 +33,27 @@ TEST_F(Journey, ANewClubIsSetUpAndOutlastsARestart)
     See("نام وارد شده باید بیشتر از 2 حرف باشد");
     Type("manager-name", "آرش کمانگیر");
     Screenshot("starter-name", 8);
-    // The chooser opens on the first club, and the second tap of a double tap does not mark the one under it.
+    // The chooser opens on the Iranian league, which does not list the club that the team wears at first: no club is
+    // marked, and the second tap of a double tap does not mark the one under it.
     DoubleTap("next", DoubleTapPause);
     See("club-chooser");
-    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, 0);
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, std::nullopt);
+    EXPECT_FALSE(Find("club-chooser/confirm")->property("enabled").toBool());
+    PressBack();
+    const QString firstClub = TextOf("chosen-club");
 
+    // Opened again, it marks that club where its league is listed, and a confirm untouched keeps it.
+    Tap("change-club");
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, std::nullopt);
+    Tap("tab-English_PermierLeague");
+    const auto& chooser = SwitchTeamManager::Ins().view;
+    ASSERT_TRUE(chooser.marked);
+    EXPECT_EQ(chooser.teams.at(*chooser.marked).teamName, firstClub);
+    Screenshot("starter-chooser-first");
+    Tap("club-chooser/confirm");
+    EXPECT_EQ(TextOf("chosen-club"), firstClub);
+
+    Tap("change-club");
     Tap("tab-Spain_Laliga");
     EXPECT_FALSE(Find("club-chooser/confirm")->property("enabled").toBool());
     Tap("tab-Iran_PermierLeague");
@@ -40,6 +61,9 @@ TEST_F(Journey, ANewClubIsSetUpAndOutlastsARestart)
     Screenshot("starter-chooser");
     Tap("club-chooser/confirm");
     EXPECT_EQ(TextOf("chosen-club"), IranianClub(2).name_fa);
+    Tap("change-club");
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, 2);
+    PressBack();
     Screenshot("starter-club");
 
     Type("club-name", "شیر");
@@ -48,17 +72,35 @@ TEST_F(Journey, ANewClubIsSetUpAndOutlastsARestart)
     Type("club-name", "شیران البرز");
     Tap("finish");
     Screenshot("starter-finish", 8);
-    DoubleTap("start-game");
-    See("to-Formation");
+    // A double tap, and every frame after it that shows the header's counters shows the wallet in each, or nothing.
+    const QPoint start = Controls::Centre(Find("start-game"));
+    TapBeforeNextFrame("start-game");
+    QStringList counted;
+    const auto look = [&] {
+        for (const QQuickItem* item : Controls::Visible(Window().contentItem())) {
+            if (item->objectName() == "counter-Coin" || item->objectName() == "counter-Gem")
+                counted << item->objectName() + " " + Controls::TextOf(item);
+        }
+    };
+    for (int frame = 0; frame < HomeFrames && !Sees("to-Formation"); ++frame) {
+        if (frame == qRound(DoubleTapPause / Frames::Length))
+            QTest::mouseClick(&Window(), Qt::LeftButton, {}, start);
+        DrawFrame();
+        look();
+    }
     SeeNo("loading");
+    look();
     Screenshot("home-new-club", 3);
 
     const Account account = server.Stored();
     EXPECT_EQ(account.profile->nickname, "آرش کمانگیر");
     EXPECT_EQ(account.team->teamName, "شیران البرز");
     EXPECT_EQ(account.team->teamUniqId, IranianClub(2).name_en);
-    EXPECT_EQ(TextOf("counter-Gem").toInt(), account.res->gem);
-    EXPECT_EQ(TextOf("counter-Coin").remove(QRegularExpression("\\D")).toInt(), account.res->coin);
+    const QLocale english(QLocale::English);
+    const QStringList wallet{"counter-Coin " + english.toString(account.res->coin),
+                             "counter-Gem " + english.toString(account.res->gem)};
+    EXPECT_THAT(counted, testing::Each(testing::AnyOf("counter-Coin ", "counter-Gem ", wallet[0], wallet[1])));
+    EXPECT_THAT(counted, testing::IsSupersetOf(wallet));
     EXPECT_THAT(AnalyticsLog::Events(),
                 testing::IsSupersetOf({"registration_screen_open_03", "name_typed_06", "team_selected_08",
                                        "start_game_click_10", "main_screen_open_13"}));

@@ -4,11 +4,13 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <boost/describe/class.hpp>
 
-/// What the counters of one resource show.
+/// What the counters of one resource show: nothing until the balance is known.
 struct ResourceUI {
-    QString text = "00";
+    QString text;
     /// The pop-up of the last gain, which plays whenever `gains` grows.
     QString animAmountTxt;
     int gains = 0;
@@ -21,7 +23,7 @@ class ResourceBase {
 public:
     explicit ResourceBase(ResourceUI& ui) : _ui(ui) {}
 
-    void Handler(int value) { _activeCount.Replace(LerpValue(value)); }
+    void Handler(int value);
     void HandleAnimation(int amount);
 
 private:
@@ -29,7 +31,7 @@ private:
     void UpdateUI(int value);
 
     ResourceUI& _ui;
-    /// The last value whose count has finished.
-    int _lastValue = 0;
+    /// The last value whose count has finished, none before the first.
+    std::optional<int> _lastValue;
     TaskScope _activeCount;
 };
