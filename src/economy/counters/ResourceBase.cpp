@@ -9,19 +9,9 @@ namespace {
 /// A gain lets its pop-up be seen first.
 constexpr double GainPauseSeconds = 1.2;
 constexpr float CountSeconds = 1;
+constexpr int MinDigits = 2;
 
 } // namespace
-
-void ResourceBase::Handler(int value)
-{
-    // The first balance is what the user has, not a gain: it shows at once, in place of a count up from zero.
-    if (!_lastValue) {
-        UpdateUI(value);
-        _lastValue = value;
-        return;
-    }
-    _activeCount.Replace(LerpValue(value));
-}
 
 void ResourceBase::HandleAnimation(int amount)
 {
@@ -31,10 +21,10 @@ void ResourceBase::HandleAnimation(int amount)
 
 Task<> ResourceBase::LerpValue(int newValue)
 {
-    if (*_lastValue < newValue)
+    if (_lastValue < newValue)
         co_await Delay(GainPauseSeconds);
 
-    const int start = *_lastValue;
+    const int start = _lastValue;
     co_await Animate(CountSeconds, [=, this](float t) {
         // Single precision may overshoot a very large balance.
         const float shown = static_cast<float>(start) + t * static_cast<float>(newValue - start);
@@ -46,5 +36,5 @@ Task<> ResourceBase::LerpValue(int newValue)
 
 void ResourceBase::UpdateUI(int value)
 {
-    _ui.text = QLocale(QLocale::English).toString(value);
+    _ui.text = QLocale(QLocale::English).toString(value).rightJustified(MinDigits, '0');
 }

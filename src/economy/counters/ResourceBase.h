@@ -4,13 +4,11 @@
 
 #include <QString>
 
-#include <optional>
-
 #include <boost/describe/class.hpp>
 
-/// What the counters of one resource show: nothing until the balance is known.
+/// What the counters of one resource show.
 struct ResourceUI {
-    QString text;
+    QString text = "00";
     /// The pop-up of the last gain, which plays whenever `gains` grows.
     QString animAmountTxt;
     int gains = 0;
@@ -23,7 +21,7 @@ class ResourceBase {
 public:
     explicit ResourceBase(ResourceUI& ui) : _ui(ui) {}
 
-    void Handler(int value);
+    void Handler(int value) { _activeCount.Replace(LerpValue(value)); }
     void HandleAnimation(int amount);
 
 private:
@@ -31,7 +29,7 @@ private:
     void UpdateUI(int value);
 
     ResourceUI& _ui;
-    /// The last value whose count has finished, none before the first.
-    std::optional<int> _lastValue;
+    /// The last value whose count has finished.
+    int _lastValue = 0;
     TaskScope _activeCount;
 };
