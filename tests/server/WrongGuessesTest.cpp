@@ -107,6 +107,22 @@ TEST_F(Guessing, StrangersOnTenNetworksHaveAHundredWrongCodesWeighedAtANumberInT
     EXPECT_EQ(after.weighed, TriesForEachCode) << "once the first round's guesses are thirty days old";
 }
 
+TEST_F(Guessing, ALostPhoneThatTheAccountWasMovedFromKeepsItsCodesAndIsWeighedAHundredWrongOnesADay)
+{
+    constexpr int HoursInADay = 24;
+    Hold(Home, "lost-phone", OwnersNumber);
+    ASSERT_TRUE(Recovers("192.0.2.20", "new-phone", OwnersNumber));
+
+    int weighed = 0;
+    for (int hour = 0; hour < HoursInADay; ++hour) {
+        for (int code = 0; code < 3; ++code)
+            weighed += Guess(Home, "lost-phone", OwnersNumber).weighed;
+        server.AdvanceClock(TimeSpan::Hours(1));
+    }
+    EXPECT_EQ(weighed, MostWeighed);
+    EXPECT_TRUE(Recovers("192.0.2.20", "new-phone", OwnersNumber)) << "what the lost phone guessed bars no other";
+}
+
 /// How a stranger spreads his guesses over many numbers in a day: from one network on new devices, or from one device
 /// on new networks.
 struct Spread {

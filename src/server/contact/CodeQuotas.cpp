@@ -107,8 +107,7 @@ Asker CodeQuotas::AskerOf(Call& call, const Contact& contact)
 
 void CodeQuotas::Require(Call& call, const Contact& contact, const Asker& asker)
 {
-    if (!asker.isHolder)
-        WrongGuesses::Allowed(call, contact, asker);
+    WrongGuesses::Allowed(call, contact, asker);
     RequireNumberShare(call, contact, asker);
     RequireAskerShare(call, asker);
     RequireBudget(call, asker);

@@ -145,11 +145,10 @@ void VerificationCodes::Redeem(Call& call, CodePurpose purpose, const Contact& c
     if (live.empty())
         RefuseDead(call, sent.front(), ownsContact);
 
-    // Past a ceiling of wrong guesses, a stranger's guess is weighed against no more codes than it allows.
+    // Near a ceiling of wrong guesses, a guess is weighed against no more codes than it allows.
     const CodeQuotas::Asker asker = CodeQuotas::AskerOf(call, contact);
-    std::span<const SentCode> weighed = live;
-    if (!asker.isHolder)
-        weighed = weighed.first(std::min(weighed.size(), std::size_t(WrongGuesses::Allowed(call, contact, asker))));
+    const auto allowed = std::size_t(WrongGuesses::Allowed(call, contact, asker));
+    const std::span<const SentCode> weighed = std::span(live).first(std::min(live.size(), allowed));
 
     // Messages often arrive out of order, so any code that still lives is taken, and it ends the others.
     const QString typed = Digest(call, Contact::WithLatinDigits(code).toInt());
@@ -157,8 +156,7 @@ void VerificationCodes::Redeem(Call& call, CodePurpose purpose, const Contact& c
     if (match == weighed.end()) {
         for (const SentCode& each : weighed)
             call.store.Execute("UPDATE verification_codes SET tries = tries + 1 WHERE id = ?", each.id);
-        if (!asker.isHolder)
-            WrongGuesses::Count(call, contact, asker, Count(weighed));
+        WrongGuesses::Count(call, contact, asker, Count(weighed));
         throw CountedRefusal("کد تایید اشتباه وارد شده است");
     }
     for (const SentCode& each : live)

@@ -25,7 +25,7 @@ void Send(Call& call, CodePurpose purpose, const Contact& contact);
 [[noreturn]] void Withhold(Call& call, CodePurpose purpose, const Contact& contact, const QString& answer);
 
 /// Uses the code up, or refuses. A wrong guess is counted although the request is refused, so call this before
-/// changing anything. Past a ceiling of wrong guesses, a stranger's code is not weighed. When the caller already owns
+/// changing anything. Past a ceiling of wrong guesses, the typed code is not weighed. When the caller already owns
 /// the contact, the repeat of a request that succeeded passes.
 void Redeem(Call& call, CodePurpose purpose, const Contact& contact, const QString& code);
 

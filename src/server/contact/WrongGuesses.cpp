@@ -51,14 +51,16 @@ void WrongGuesses::CreateTable(Store& store)
 int WrongGuesses::Allowed(Call& call, const Contact& contact, const Asker& asker)
 {
     const Quotas& quotas = call.quotas;
+    const int fromDevice =
+        Left(call, quotas.wrongGuessesForEachDevice, AskerWindow, FromDevice, "device_id = ?", asker.device);
+    if (asker.isHolder)
+        return fromDevice;
     const CodeQuotas::Holder& holder = asker.holder;
     const int atNumber = Left(call, quotas.wrongGuessesForEachNumber, NumberWindow,
                               contact.kind == ContactKind::Phone ? AtPhone : AtEmail, CodeQuotas::FromStrangers,
                               contact.value, holder.account, holder.device, holder.formerDevice);
     const int fromNetwork =
         Left(call, quotas.wrongGuessesForEachNetwork, AskerWindow, FromNetwork, "prefix = ?", asker.prefix);
-    const int fromDevice =
-        Left(call, quotas.wrongGuessesForEachDevice, AskerWindow, FromDevice, "device_id = ?", asker.device);
     return std::min({atNumber, fromNetwork, fromDevice});
 }
 

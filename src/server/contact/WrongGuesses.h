@@ -4,8 +4,9 @@
 
 /// Wrong guesses at verification codes, counted for longer than the codes live and across restarts, so that nobody
 /// gets in by patience. A typed code counts once for each code that it was weighed against, so a ceiling bounds the
-/// chance of a right guess itself. Those of a holder on his own device are not counted, and these ceilings never bar
-/// him.
+/// chance of a right guess itself. Those of a holder on his own device do not count at his recipient, and what others
+/// guessed never bars him: only his device's own guesses do, since the device that an account was moved from may be
+/// a lost phone in a stranger's hands.
 namespace WrongGuesses {
 
 /// At one recipient, from all but its holder.
@@ -16,7 +17,8 @@ inline constexpr TimeSpan AskerWindow = TimeSpan::Days(1);
 void CreateTable(Store& store);
 
 /// How many of the asker's codes for the recipient a wrong guess may still be weighed against before a ceiling is
-/// reached. Refuses, saying how long to wait, when none may: no code is sent then either.
+/// reached: for a holder on his own device, his device's alone. Refuses, saying how long to wait, when none may: no
+/// code is sent then either.
 int Allowed(Call& call, const Contact& contact, const CodeQuotas::Asker& asker);
 
 /// Counts a wrong guess that was weighed against that many codes.
