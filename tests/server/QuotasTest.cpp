@@ -1,4 +1,5 @@
 #include "server/Quotas.h"
+#include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -64,6 +65,12 @@ TEST(Quotas, ThatContradictEachOtherAreRefusedNamingThoseThatWereSet)
                 EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr(name)));
         }
     }
+
+    QTemporaryDir folder;
+    ServerProcess process(folder.path());
+    process.SetSetting("codes_for_each_address", "90");
+    EXPECT_THAT([&] { process.Start(); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
+                                              "contradict each other: codes_for_each_address = 90")));
 }
 
 TEST(Quotas, AnIPv6SiteMakesTenAddressesWorthOfAccounts)
