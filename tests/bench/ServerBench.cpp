@@ -2,6 +2,7 @@
 #include "bench/Usage.h"
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
+#include "core/util/GameClock.h"
 #include "core/util/Utilities.h"
 #include "engine/codec/DeflateCompressor.h"
 #include "net/records/EndMatchRecords.h"
@@ -162,6 +163,7 @@ void LargestSeasonStart()
             account.careerStats->stats.UnlockedTournaments = unlocked;
         });
         DataManager::data = std::make_shared<DataStruct>(DataStruct::FromServer(server.Stored().Record()));
+        GameClock::Set(server.Now());
         OrderedMap<QString> images;
         for (const auto& competition : NewSeason::MakeAll(
                  League, SeasonPlan::Competitions(League, unlocked, GameValues::Get().activeOfflineLeague))) {

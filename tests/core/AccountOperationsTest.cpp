@@ -57,6 +57,20 @@ TEST_F(AccountOperations, AParkedWalletNeverRollsBalancesBack)
     Wallet::Sync({.coin = 20});
     animator.ProcessResources();
     EXPECT_EQ(data.res.coin, 20);
+
+    // The account read afresh after a kept reply is newer than the wallet parked before it, and its gain is the one
+    // that shows when the counters come into sight.
+    Wallet::Sync({.coin = 70}, true);
+    Wallet::Replace({.coin = 90});
+    EXPECT_EQ(data.res.coin, 20);
+    int gained = 0;
+    const auto listener = Wallet::OnAddResource.Subscribe([&](ResourceType, int gain) { gained += gain; });
+    animator.ProcessResources();
+    EXPECT_EQ(data.res.coin, 90);
+    EXPECT_EQ(gained, 70);
+    Wallet::Replace({.coin = 100});
+    EXPECT_EQ(data.res.coin, 100) << "with nothing parked, at once";
+    EXPECT_EQ(gained, 70) << "and without a word";
 }
 
 TEST_F(AccountOperations, AShortBalanceIsToldInItsOwnWay)

@@ -1,7 +1,10 @@
+#include "core/Hooks.h"
 #include "core/data/DataManager.h"
 #include "engine/platform/Preferences.h"
 #include "match/realtime/MatchSystems.h"
+#include "match/screens/MatchResultUI.h"
 #include "season/LeagueEvents.h"
+#include "season/aftermatch/MatchSquadExpManager.h"
 #include "season/flow/SeasonManager.h"
 #include "season/reference/TeamDataHolder.h"
 #include "season/store/CompetitionSerializer.h"
@@ -102,6 +105,37 @@ TEST_F(InterruptedSeason, AResultThatCouldNotBeUploadedIsShownOnceThenPaidOnceAn
     const PlayerPtr keeper = DataManager::data->squad.OnBoardPlayers().front();
     EXPECT_EQ(std::pair(keeper->totalMatch, keeper->stamina),
               std::pair(1, Player::MaxStamina - 15 + keeper->overall * 10 / 110));
+}
+
+TEST_F(InterruptedSeason, ATaskThatAWonMatchFinishesIsToldOnceAfterItsResultAndRewardsThoughItsUploadFailedFirst)
+{
+    const QString taskDone = "ماموریت روزانه انجام شد!";
+    server.Edit([](Account& account) { account.dailyTask->tasks = {{"match", 2, ""}}; });
+    Restart();
+    // What each of the task's toasts covered.
+    QStringList covered;
+    const Subscription onToast = Hooks::OnSuccessToast.Subscribe([&](const QString& text) {
+        if (text == taskDone)
+            covered << (MatchResultUI::Ins().view.panel          ? "the result"
+                        : MatchSquadExpManager::Ins().view.panel ? "the rewards"
+                                                                 : "neither");
+    });
+
+    SeasonSteps::StartNextMatch(*this);
+    serverProcess.Stop();
+    SeasonSteps::EndMatchLeavingResult(*this, 3, 0);
+    See("disconnected", 120);
+    serverProcess.Start();
+    Wait(3);
+    Tap("تلاش دوباره");
+    WaitUntil([] { return !SeasonManager::Ins().IsBusy(); }, "the day to be uploaded");
+    See("پیروزی");
+    LiveMatch::CloseResult(*this);
+    SeasonSteps::CloseRewards(*this);
+    See(taskDone);
+    Screenshot("match-task-done");
+    EXPECT_EQ(covered, QStringList{"neither"});
+    EXPECT_EQ(server.Stored().dailyTask->tasks.at(0).progress, 3);
 }
 
 TEST_F(InterruptedSeason, TheUnfinishedDayOfARestrictedAccountWaitsForTheRestrictionToEnd)

@@ -7,6 +7,7 @@
 #include "economy/energy/EnergyManager.h"
 #include "net/GetCurrentTime.h"
 #include "season/aftermatch/MatchSquadExpManager.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/career/CareerStatsManager.h"
 #include "season/flow/SeasonManager.h"
 #include "season/reference/SeasonCatalogues.h"
@@ -341,6 +342,34 @@ TEST_F(SeasonJourney, ALineUpOutOfPlaceOpensNoLeagueThatItsCardsAloneWould)
     See("قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
     Screenshot("league-refused-for-the-line-up");
     EXPECT_FALSE(Sees("join"));
+}
+
+TEST_F(SeasonJourney, ASeasonDatedByAClockThatHasFallenBehindIsRefusedAndTheNextIsDatedByTheServersTime)
+{
+    LaunchWithClub();
+    // As after the phone has slept for a week without the game reading the time again.
+    server.AdvanceClock(TimeSpan::Days(7));
+    Tap("to-Compotiton");
+    Tap("league-Iran_Azadegan");
+    Tap("join/accept");
+    Tap("nation-iran");
+    See("تاریخ شروع رقابت‌های این فصل با تقویم امروز یکی نیست");
+    Screenshot("season-refused-for-its-dates");
+    See("loading");
+    SeeNo("loading");
+    See("league-Iran_Azadegan");
+    EXPECT_FALSE(Sees("disconnected"));
+    EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague);
+
+    Tap("league-Iran_Azadegan");
+    Tap("join/accept");
+    Tap("nation-iran");
+    See("to-Compotiton/next-match");
+    const auto league = DataManager_League::FindLeague();
+    ASSERT_TRUE(league);
+    EXPECT_EQ(DateTime{league->Matches.front()->BeginTimeStamp}, SeasonDates::NextFriday(server.Now()));
+    EXPECT_EQ(Json::Read<ServerCompetitionsResponse>(server.Send("RequestToGetCompetition").data).competitions.size(),
+              3);
 }
 
 /// Both servers of the journey read a copy of the content, which the test changes while they run.

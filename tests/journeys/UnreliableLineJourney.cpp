@@ -506,6 +506,37 @@ TEST_F(UnreliableLine, AKeptReplyThatComesAfterANewerChangeLeavesTheNewerWalletS
     ExpectTheServersAccount("the kept reply");
 }
 
+TEST_F(UnreliableLine, AKeptReplyWhoseAccountCouldNotBeReadLeavesNoOlderWalletOnceTheLineIsBack)
+{
+    const auto shown = [&](const QString& counter) {
+        return TextOf("counter-" + counter).remove(QRegularExpression("\\D")).toInt();
+    };
+    FakeServer& line = Line();
+    const Change& claim = ChangeOf("ClaimDailyReward");
+    const Change& purchase = ChangeOf("RequestToBuyResources");
+    AskLosingEveryReply(line, claim);
+    purchase.Ask(*this);
+    // Its reply brings the server's whole wallet, the lost claim's coins with it.
+    WaitUntil([&] { return shown("Coin") == 103'200; }, "the purchase's wallet");
+    Settle();
+    ASSERT_EQ(std::pair(server.Stored().res->coin, server.Stored().res->gem), std::pair(103'200, 4'950));
+
+    // The claim asked again is answered from the reply that the server kept, and the account read after it is lost.
+    line.LoseRequests("GetUserAccountV3", 100);
+    claim.Ask(*this);
+    claim.seeDone(*this);
+    See(GaveUp, 60);
+    EXPECT_EQ(std::pair(shown("Coin"), shown("Gem")), std::pair(100'500, 5'000)) << "the wallet of the kept reply";
+
+    line.LoseRequests("GetUserAccountV3", 0);
+    Settle();
+    const Between& leaderboard = *std::ranges::find(Betweens, "GetOfflineLeaderboard", &Between::uri);
+    leaderboard.ask(*this);
+    WaitUntil([&] { return shown("Coin") == 103'200; }, "the server's coins");
+    EXPECT_EQ(shown("Gem"), 4'950);
+    ExpectTheServersAccount("the account read again");
+}
+
 TEST_F(UnreliableLine, ALineThatDropsAfterTheServerHasReadTheRequestLeavesItDoneOnce)
 {
     FakeServer& line = Line();

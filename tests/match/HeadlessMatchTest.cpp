@@ -99,8 +99,12 @@ TEST_F(HeadlessMatch, ATieTakenOverAtAnyMinuteEndsWithAWinnerAndALeagueMatchMayS
     for (int play = 0; play < 4000; ++play) {
         CompactMatchData tie = *cup->Matches[0];
         tie.HomeGoal = tie.AwayGoal = 1;
-        const Tally endOfPlay = MatchSimulatorEngine().Simulate(*cup, tie, 85 + play % 45, false);
+        const int minute = 85 + play % 45;
+        const HeadlessPlay played = MatchSimulatorEngine().Simulate(*cup, tie, minute, false);
+        const Tally endOfPlay = played.score;
         ASSERT_TRUE(tie.IsEnded && !tie.IsDraw());
+        // Only a goal in what is left of main time, which lasts 98 minutes at most, keeps the tie from extra time.
+        ASSERT_TRUE(played.wentToExtraTime || (minute < 98 && endOfPlay.home != endOfPlay.away));
         // Play keeps the goals that it began with, and a tie that it leaves level is stored with the shoot-out's.
         ASSERT_GE(std::min(endOfPlay.home, endOfPlay.away), 1);
         if (endOfPlay.home != endOfPlay.away)
@@ -197,14 +201,17 @@ TEST_F(HeadlessMatch, ASecondYellowCountsAsAYellowAndARedOnTheUsersSideAlone)
     DataManager::data->squad.players = {DataManager::data->squad.OnBoardPlayers()[0]};
     const LeagueCompetition league = UserLeague();
     CompactMatchData& match = *league.Matches[0];
+    std::vector<int> secondYellows;
     for (const auto& team : league.Teams) {
         HeadlessSide side(*team, match);
         side.HandleYellowCard();
         side.HandleYellowCard();
+        secondYellows.push_back(side.SecondYellows());
     }
 
     EXPECT_THAT((std::array{match.HomeYellowCards, match.HomeRedCards, match.AwayYellowCards, match.AwayRedCards}),
                 ElementsAre(2, 1, 0, 0));
+    EXPECT_THAT(secondYellows, ElementsAre(1, 0));
     EXPECT_GT(DataManager::data->squad.players[0]->redCard, 0);
 }
 

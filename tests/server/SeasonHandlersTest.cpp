@@ -5,11 +5,14 @@
 #include "core/config/GameValues.h"
 #include "core/data/CareerStatsConverter.h"
 #include "core/model/Player.h"
+#include "core/util/GameClock.h"
+#include "core/util/Utilities.h"
 #include "match/headless/MatchSimulatorEngine.h"
 #include "net/records/EndMatchRecords.h"
 #include "net/records/JobRequest.h"
 #include "net/records/LeaderboardRecords.h"
 #include "season/aftermatch/SeasonRewards.h"
+#include "season/calendar/SeasonCalendar.h"
 #include "season/competitions/CompetitionEntryRules.h"
 #include "season/competitions/SeasonClubs.h"
 #include "season/competitions/TournamentUnlockRules.h"
@@ -66,33 +69,47 @@ std::shared_ptr<Made> WithNewId(std::shared_ptr<Made> competition, const QString
     return competition;
 }
 
-/// The competitions of a new season, as the game makes them.
-std::shared_ptr<Competition> NewLeague(const QString& userId, LeagueType type = LeagueType::Iran_Azadegan)
-{
-    return WithNewId(std::make_shared<LeagueCompetition>(Field(userId, SeasonClubs::LeagueRivals(type, UserClub)), type,
-                                                         SampleCompetitions::Start()),
-                     "league");
-}
-
-std::shared_ptr<Competition> NewCup(const QString& userId, LeagueType league = LeagueType::Iran_Azadegan)
-{
-    const CupType type = CompetitionEntryRules::GetCupForLeague(league);
-    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(type))->BracketSize;
-    return WithNewId(
-        std::make_shared<KnockoutCompetition>(Field(userId, SeasonClubs::CupRivals(league, size, UserClub)), type,
-                                              SampleCompetitions::Start()),
-        "cup");
-}
-
 /// The clubs of a league of the user's, by which the rounds of the others in its season are spaced.
 int LeagueTeamCount(LeagueType league = LeagueType::Iran_Azadegan)
 {
     return Count(SeasonClubs::LeagueRivals(league, UserClub)) + 1;
 }
 
+/// As the game dates it, on its clock, which the tests keep on the server's.
+DateTime FirstKickOff(CompetitionType type, const QString& subType, int leagueTeamCount, int dayIndex = 0)
+{
+    return SeasonDates::FirstKickOff({type, subType, dayIndex}, Utilities::GetCurTime(), leagueTeamCount);
+}
+
+/// The game reads the server's clock, as it does when it starts.
+void TakeServersTime(TestServer& server)
+{
+    GameClock::Set(server.Now());
+}
+
+/// The competitions of a new season, as the game makes them.
+std::shared_ptr<Competition> NewLeague(const QString& userId, LeagueType type = LeagueType::Iran_Azadegan)
+{
+    const DateTime kickOff = FirstKickOff(CompetitionType::League, EnumName(type), SeasonDates::NoLeague);
+    return WithNewId(
+        std::make_shared<LeagueCompetition>(Field(userId, SeasonClubs::LeagueRivals(type, UserClub)), type, kickOff),
+        "league");
+}
+
+std::shared_ptr<Competition> NewCup(const QString& userId, LeagueType league = LeagueType::Iran_Azadegan)
+{
+    const CupType type = CompetitionEntryRules::GetCupForLeague(league);
+    const int size = CompetitionConfigManager::Data(CompetitionType::Knockout, EnumName(type))->BracketSize;
+    const DateTime kickOff = FirstKickOff(CompetitionType::Knockout, EnumName(type), LeagueTeamCount(league));
+    return WithNewId(std::make_shared<KnockoutCompetition>(
+                         Field(userId, SeasonClubs::CupRivals(league, size, UserClub)), type, kickOff),
+                     "cup");
+}
+
+/// `dayIndex` is the one that the season gives it: the World Cup's is 1, or 2 in a season with unlocked tournaments.
 std::shared_ptr<Competition> NewTournament(const QString& userId,
                                            TournamentType type = TournamentType::AFC_ChallengeLeague,
-                                           int leagueTeamCount = LeagueTeamCount())
+                                           int leagueTeamCount = LeagueTeamCount(), int dayIndex = 1)
 {
     const CompetitionConfigDto& format = *CompetitionConfigManager::Data(CompetitionType::Tournament, EnumName(type));
     const QString user = type == TournamentType::FIFA_WorldCup ? UserNation : UserClub;
@@ -100,8 +117,9 @@ std::shared_ptr<Competition> NewTournament(const QString& userId,
                          Field(userId, SeasonClubs::TournamentRivals(type, format.MaxTournamentTeam(), user), user),
                          GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway,
                                           format.QualifiersPerGroup},
-                         KnockoutStageConfig{format.BracketSize}, SampleCompetitions::Start(), type, leagueTeamCount,
-                         7),
+                         KnockoutStageConfig{format.BracketSize},
+                         FirstKickOff(CompetitionType::Tournament, EnumName(type), leagueTeamCount, dayIndex), type,
+                         leagueTeamCount, 7),
                      "tournament");
 }
 
@@ -110,9 +128,12 @@ Competitions NewSeason(const QString& userId, LeagueType league = LeagueType::Ir
                        const std::vector<TournamentType>& unlocked = {})
 {
     Competitions season{NewLeague(userId, league), NewCup(userId, league)};
-    for (const TournamentType tournament : unlocked)
-        season.push_back(NewTournament(userId, tournament, LeagueTeamCount(league)));
-    season.push_back(NewTournament(userId, TournamentType::FIFA_WorldCup, LeagueTeamCount(league)));
+    for (const SeasonPlan::Planned& planned : SeasonPlan::Competitions(league, unlocked, true)) {
+        if (planned.type == CompetitionType::Tournament) {
+            season.push_back(NewTournament(userId, EnumParser<TournamentType>::Parse(planned.subType),
+                                           LeagueTeamCount(league), planned.dayIndex));
+        }
+    }
     return season;
 }
 
@@ -127,6 +148,10 @@ struct SeasonHandlers : testing::Test {
     {
         server.Register();
         server.Edit([](Account& account) { account.res->energy = 1000; });
+        TakeServersTime(server);
+        league = NewLeague(server.device);
+        cup = NewCup(server.device);
+        worldCup = NewTournament(server.device, TournamentType::FIFA_WorldCup);
         Save(Season());
     }
 
@@ -152,6 +177,31 @@ struct SeasonHandlers : testing::Test {
         return fixture.HomeId == server.device || fixture.AwayId == server.device;
     }
 
+    /// The user's first open fixture in the season's calendar, which the game plays next.
+    std::optional<ScheduledMatch> NextOfUser(const Competitions& season) const
+    {
+        SeasonCalendar calendar;
+        calendar.Build(season);
+        const auto* next = FindIf(calendar.GetAllMatches(), [&](const ScheduledMatch& match) {
+            return !match.IsPlayed() && IsUsers(*match.MatchData);
+        });
+        return next ? std::optional(*next) : std::nullopt;
+    }
+
+    void EndWith(const ScheduledMatch& match, int userGoals, int rivalGoals) const
+    {
+        const bool atHome = match.HomeTeamUniqueId() == server.device;
+        SampleCompetitions::End(*match.MatchData, atHome ? userGoals : rivalGoals, atHome ? rivalGoals : userGoals);
+    }
+
+    /// The season's competitions become the server's copies, as the game's do when it loads the season.
+    void LoadSeason()
+    {
+        const auto stored = StoredSeason().competitions;
+        for (std::shared_ptr<Competition>* competition : {&league, &cup, &worldCup})
+            *competition = CompetitionSerializer::Unpack(*stored.Find((*competition)->Id));
+    }
+
     /// Ends the first open fixture of the user on that side.
     CompactMatchData& EndUsers(Competition& competition, bool atHome, int userGoals, int rivalGoals)
     {
@@ -163,20 +213,31 @@ struct SeasonHandlers : testing::Test {
         return fixture;
     }
 
-    /// A match day as the game plays it: the user's next fixture, every other due by then, and then the finish or
-    /// the next round.
-    CompactMatchData& PlayDay(Competition& competition, int userGoals, int rivalGoals)
+    /// A match day as the game plays it: the user's first open fixture in the season's calendar, every fixture of the
+    /// clubs due by its day, and then each finish or next round.
+    ScheduledMatch PlayDay(const Competitions& season, int userGoals, int rivalGoals)
     {
-        const auto next =
-            *FindIf(competition.Matches, [&](const auto& match) { return !match->IsEnded && IsUsers(*match); });
-        CompactMatchData& fixture = EndUsers(competition, next->HomeId == server.device, userGoals, rivalGoals);
-        for (const auto& match : competition.Matches) {
-            if (!match->IsEnded && match->BeginTimeStamp <= fixture.BeginTimeStamp)
-                SampleCompetitions::End(*match, 1, 0);
+        const ScheduledMatch next = *NextOfUser(season);
+        EndWith(next, userGoals, rivalGoals);
+        for (const auto& competition : season) {
+            for (const auto& match : competition->Matches) {
+                if (!match->IsEnded && !IsUsers(*match) &&
+                    DateTime{match->BeginTimeStamp}.Date() <= next.KickOff().Date())
+                    SampleCompetitions::End(*match, 1, 0);
+            }
         }
-        if (!competition.TryFinish())
-            competition.TryAdvance(LeagueTeamCount());
-        return fixture;
+        for (const auto& competition : season) {
+            if (!competition->TryFinish())
+                competition->TryAdvance(LeagueTeamCount());
+        }
+        return next;
+    }
+
+    /// The same, and its upload.
+    void PlayAndUpload(const Competitions& season, int userGoals, int rivalGoals)
+    {
+        const ScheduledMatch day = PlayDay(season, userGoals, rivalGoals);
+        server.Ask<ResourceCollection>(Upload, GreedyMatch(season, *day.Competition, *day.MatchData));
     }
 
     /// The upload of the user's match, which claims far more than anything can pay.
@@ -205,9 +266,9 @@ struct SeasonHandlers : testing::Test {
     }
 
     TestServer server;
-    std::shared_ptr<Competition> league = NewLeague(server.device);
-    std::shared_ptr<Competition> cup = NewCup(server.device);
-    std::shared_ptr<Competition> worldCup = NewTournament(server.device, TournamentType::FIFA_WorldCup);
+    std::shared_ptr<Competition> league;
+    std::shared_ptr<Competition> cup;
+    std::shared_ptr<Competition> worldCup;
 };
 
 TEST_F(SeasonHandlers, ASeasonComesBackInOrderAndItsSaveChangesNothingElse)
@@ -237,17 +298,17 @@ TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
     const auto loss = SeasonRewards::ForMatch(CompetitionType::League, LeagueId, MatchOutcome::Loss);
     const Account before = server.Stored();
 
+    const auto home = server.Ask<ResourceCollection>(Upload, GreedyMatch(EndUsers(*league, true, 0, 2)));
+    const int income = StadiumRules::HomeIncome(*before.stadium, FanbaseRules::MinFanbase).Coin();
+    EXPECT_EQ(home.coin, before.res->coin + loss.coin + income);
+
     const EndMatchDataStruct awayWin = GreedyMatch(EndUsers(*league, false, 3, 1));
     server.Ask<ResourceCollection>(Upload, awayWin);
     const auto away = server.Ask<ResourceCollection>(Upload, awayWin);
-    EXPECT_EQ(away.coin, before.res->coin + win.coin);
-    EXPECT_EQ(away.t_token, before.res->t_token + win.t_token);
+    EXPECT_EQ(away.coin, home.coin + win.coin);
+    EXPECT_EQ(away.t_token, home.t_token + win.t_token);
     EXPECT_EQ(away.gem, before.res->gem);
-    EXPECT_EQ(away.energy, before.res->energy - 1);
-
-    const auto home = server.Ask<ResourceCollection>(Upload, GreedyMatch(EndUsers(*league, true, 0, 2)));
-    const int income = StadiumRules::HomeIncome(*before.stadium, FanbaseRules::MinFanbase).Coin();
-    EXPECT_EQ(home.coin, away.coin + loss.coin + income);
+    EXPECT_EQ(away.energy, before.res->energy - 2);
 
     const LeaderboardTicket ticket{.totalPoints = 3, .matchWon = 1, .matchLost = 1, .goal = 3, .goalReceived = 3};
     EXPECT_EQ(Json::Write<LeaderboardTicket>(*server.Stored().ticket), Json::Write(ticket));
@@ -257,16 +318,26 @@ TEST_F(SeasonHandlers, AMatchPaysNoMoreThanTheRulesCanAndItsRepeatPaysNothing)
 TEST_F(SeasonHandlers, AFinishIsPaidOnceEverHoweverItsImagesAreSentAgain)
 {
     const int gemsBefore = server.Stored().res->gem;
+    const auto finishGems = [&](const Competitions& season, const std::shared_ptr<Competition>& except) {
+        return Sum(season, [&](const auto& competition) {
+            const bool isPaid = competition->IsFinished && competition != except;
+            return isPaid ? SeasonRewards::SetFinishLeagueRewardss(*competition, server.device).gem : 0;
+        });
+    };
     std::vector<OrderedMap<QString>> days;
     int wins = 0;
     while (!cup->IsFinished) {
         days.push_back(Images(Season()));
-        server.Ask<ResourceCollection>(Upload, GreedyMatch(Season(), *cup, PlayDay(*cup, 1, 0)));
+        PlayAndUpload(Season(), 1, 0);
         ++wins;
     }
     const int gems = server.Stored().res->gem;
-    EXPECT_EQ(gems, gemsBefore + SeasonRewards::SetFinishLeagueRewardss(*cup, server.device).gem);
-    const int placePoints = SeasonRewards::PlacePoints(server.Config(), LeagueId, *cup, server.device);
+    EXPECT_EQ(gems, gemsBefore + finishGems(Season(), nullptr));
+    const int placePoints = Sum(Season(), [&](const auto& competition) {
+        return competition->IsFinished
+                   ? SeasonRewards::PlacePoints(server.Config(), LeagueId, *competition, server.device)
+                   : 0;
+    });
     EXPECT_EQ(server.Stored().ticket->totalPoints, 3 * wins + placePoints);
 
     // Each running image of the cup would take it back; the finished one again, with a lost match, ends nothing.
@@ -286,8 +357,8 @@ TEST_F(SeasonHandlers, AFinishIsPaidOnceEverHoweverItsImagesAreSentAgain)
     again->Id = cup->Id;
     Save(later);
     while (!again->IsFinished)
-        server.Ask<ResourceCollection>(Upload, GreedyMatch(later, *again, PlayDay(*again, 1, 0)));
-    EXPECT_EQ(server.Stored().res->gem, gems);
+        PlayAndUpload(later, 1, 0);
+    EXPECT_EQ(server.Stored().res->gem, gems + finishGems(later, again));
 }
 
 TEST_F(SeasonHandlers, ANewCompetitionHasTheFormOfItsConfigurationWithNothingPlayed)
@@ -367,8 +438,63 @@ TEST_F(SeasonHandlers, ANewSeasonIsDatedByItsLeagueAndTheRoundsThatFollowAreDate
     Save(season);
     const auto& worldCup = season.back();
     while (!worldCup->IsFinished)
-        server.Ask<ResourceCollection>(Upload, GreedyMatch(season, *worldCup, PlayDay(*worldCup, 1, 0)));
+        PlayAndUpload(season, 1, 0);
     EXPECT_EQ(StoredSeason().competitions, Images(season));
+}
+
+TEST_F(SeasonHandlers, ANewSeasonKicksOffAsTheGamesRuleSaysOnTheDayThatTheGameMakesIt)
+{
+    constexpr auto OtherFirstKickOffs =
+        "تاریخ شروع رقابت‌های این فصل با تقویم امروز یکی نیست: لیگ جمعه آینده شروع می‌شود و جام و تورنمنت‌ها پس از فاصله خود از جمعه یا سه‌شنبه آینده.";
+    const QString user = server.device;
+    // The whole competition moves, so that its later rounds keep their spacing.
+    const auto moved = [](std::shared_ptr<Competition> competition, TimeSpan by) {
+        for (const auto& fixture : competition->Matches)
+            fixture->BeginTimeStamp += by.ticks;
+        return competition;
+    };
+    const auto firstKickOff = [](const Competition& competition) {
+        return DateTime{competition.Matches.front()->BeginTimeStamp};
+    };
+    const DateTime leaguesEnd{NewLeague(user)->Matches.back()->BeginTimeStamp};
+    const auto worldCup = [&] { return NewTournament(user, TournamentType::FIFA_WorldCup); };
+    const std::vector<std::pair<const char*, std::shared_ptr<Competition>>> faults{
+        {"a league a day late, on a Saturday", moved(NewLeague(user), TimeSpan::Days(1))},
+        {"a league ten years back", moved(NewLeague(user), TimeSpan::Days(-3652))},
+        {"a league a hundred years ahead", moved(NewLeague(user), TimeSpan::Days(36524))},
+        {"a cup's first round a year off", moved(NewCup(user), TimeSpan::Days(364))},
+        {"a cup's first round in the first year", moved(NewCup(user), DateTime{} - firstKickOff(*NewCup(user)))},
+        {"a World Cup's first matchday after the league's last",
+         moved(worldCup(), leaguesEnd + TimeSpan::Days(1) - firstKickOff(*worldCup()))},
+        {"a World Cup a week early", moved(worldCup(), TimeSpan::Days(-7))},
+    };
+    Prepare({});
+    for (const auto& [name, competition] : faults) {
+        Competitions season = NewSeason(user);
+        *FindIf(season, [&](const auto& each) { return each->Type == competition->Type; }) = competition;
+        EXPECT_EQ(server.Send(Upload, SeasonUpload(season)).error, OtherFirstKickOffs) << name;
+        EXPECT_EQ(server.Send("RequestToGetCompetition").data, NoLeague) << name;
+    }
+
+    // A game that has held its configuration since before midnight may have made its season on the day before. On a
+    // Friday that gives its league another week.
+    const DateTime now = server.Now();
+    const DateTime friday = SeasonDates::NextFriday(now + TimeSpan::Days(1)).Date();
+    const auto madeAt = [&](DateTime moment) {
+        GameClock::Set(moment);
+        return SeasonUpload(NewSeason(user));
+    };
+    const DateTime thursdayNight = friday - TimeSpan::Minutes(1);
+    ASSERT_EQ(SeasonDates::NextFriday(friday), SeasonDates::NextFriday(thursdayNight) + TimeSpan::Days(7));
+    server.Config();
+    server.AdvanceClock(friday + TimeSpan::Minutes(1) - now);
+    EXPECT_FALSE(server.Refuses(Upload, madeAt(thursdayNight)));
+
+    // One that fetched it after midnight made its season after midnight too.
+    Prepare({});
+    server.Config();
+    EXPECT_EQ(server.Send(Upload, madeAt(thursdayNight)).error, OtherFirstKickOffs);
+    EXPECT_FALSE(server.Refuses(Upload, madeAt(server.Now())));
 }
 
 TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
@@ -378,7 +504,7 @@ TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
         Competitions season = NewSeason(server.device);
         season[0] =
             WithNewId(std::make_shared<LeagueCompetition>(Field(server.device, rivals, own), LeagueType::Iran_Azadegan,
-                                                          SampleCompetitions::Start()),
+                                                          DateTime{season[0]->Matches[0]->BeginTimeStamp}),
                       "league");
         return SeasonUpload(season);
     };
@@ -390,11 +516,12 @@ TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
 
 TEST_F(SeasonHandlers, AStoredCompetitionNeverGoesBack)
 {
-    server.Ask<ResourceCollection>(Upload, GreedyMatch(Season(), *cup, PlayDay(*cup, 2, 1)));
-    const auto saved = StoredSeason().competitions;
     const auto ended = [](Competition& competition) {
         return *FindIf(competition.Matches, [](const auto& m) { return m->IsEnded; });
     };
+    while (std::ranges::none_of(cup->Matches, [](const auto& m) { return m->IsEnded; }))
+        PlayAndUpload(Season(), 2, 1);
+    const auto saved = StoredSeason().competitions;
 
     const std::vector<std::pair<const char*, std::function<void(Competition&)>>> faults{
         {"an ended tie reopened", [&](auto& c) { ended(c)->IsEnded = false; }},
@@ -527,9 +654,11 @@ TEST_F(SeasonHandlers, TheCareerIsWhatTheServerHasBookedAndWhatTheAccountHeldBef
     server.Ask<ResourceCollection>(Upload, EndMatchDataStruct{.careerStats = PlainJson::Write(forged)});
     EXPECT_EQ(Json::Write(server.Stored().careerStats->stats), Json::Write(UserCareerStats{}));
 
+    // The league alone, whose titles and unlocks are looked at here.
+    Prepare({league});
     int played = 0;
     while (!league->IsFinished) {
-        server.Ask<ResourceCollection>(Upload, GreedyMatch(Season(), *league, PlayDay(*league, 2, 1)));
+        PlayAndUpload({league}, 2, 1);
         ++played;
     }
     const UserCareerStats career = server.Stored().careerStats->stats;
@@ -622,9 +751,50 @@ TEST_F(SeasonHandlers, AnUploadEndsAtMostTheOneFixtureOfTheUserThatItReports)
     EXPECT_EQ(StoredSeason().competitions, Images(Season()));
 }
 
+TEST_F(SeasonHandlers, AnUploadEndsTheUsersFirstOpenFixtureInTheOrderOfTheSeasonsCalendar)
+{
+    constexpr auto NotInOrder =
+        "بازی‌های شما به ترتیب تقویم فصل انجام می‌شوند: اول بازی زودتر.";
+    const auto saved = StoredSeason().competitions;
+    // The day of that fixture of the user, with every fixture of the clubs up to it and the rounds that follow.
+    const auto dayOf = [&](const std::function<std::shared_ptr<CompactMatchData>(const Competitions&)>& pick) {
+        const Competitions season =
+            Map(Season(), [&](const auto& each) { return CompetitionSerializer::Unpack(*saved.Find(each->Id)); });
+        const auto fixture = pick(season);
+        SampleCompetitions::End(*fixture, 1, 0);
+        for (const auto& competition : season) {
+            for (const auto& match : competition->Matches) {
+                if (!match->IsEnded && !IsUsers(*match) && match->BeginTimeStamp <= fixture->BeginTimeStamp)
+                    SampleCompetitions::End(*match, 1, 0);
+            }
+            if (!competition->TryFinish())
+                competition->TryAdvance(LeagueTeamCount());
+        }
+        const auto& competition = *FindIf(season, [&](const auto& each) { return Contains(each->Matches, fixture); });
+        return GreedyMatch(season, *competition, *fixture);
+    };
+    const auto usersIn = [&](const Competition& competition) {
+        return Filter(competition.Matches, [&](const auto& m) { return IsUsers(*m); });
+    };
+    const std::vector<std::pair<const char*, EndMatchDataStruct>> uploads{
+        {"the last of the league", dayOf([&](const auto& season) { return usersIn(*season[0]).back(); })},
+        {"the second of the league", dayOf([&](const auto& season) { return usersIn(*season[0])[1]; })},
+        {"the cup's first, weeks after the league's",
+         dayOf([&](const auto& season) { return usersIn(*season[1])[0]; })},
+    };
+    for (const auto& [name, upload] : uploads) {
+        EXPECT_EQ(server.Send(Upload, upload).error, NotInOrder) << name;
+        EXPECT_EQ(StoredSeason().competitions, saved) << name;
+    }
+
+    // The game's own order, across the competitions, is taken to the end of the season.
+    while (NextOfUser(Season()))
+        PlayAndUpload(Season(), 1, 0);
+    EXPECT_EQ(StoredSeason().competitions, Images(Season()));
+}
+
 TEST_F(SeasonHandlers, TheClubsEndTheirFixturesOnTheDayThatReachesThemAsTheHeadlessEngineCan)
 {
-    const auto saved = StoredSeason().competitions;
     const auto dayOf = [](const CompactMatchData& fixture) { return DateTime{fixture.BeginTimeStamp}.Date(); };
     const auto clubsFixtures = [&](const Competition& competition, const std::function<bool(DateTime)>& onDay) {
         return Filter(competition.Matches,
@@ -634,40 +804,54 @@ TEST_F(SeasonHandlers, TheClubsEndTheirFixturesOnTheDayThatReachesThemAsTheHeadl
     using Fault = std::function<void(Competition & league, Competition & cup, const CompactMatchData& user)>;
     const auto sameDay = [&](const CompactMatchData& user) { return [&](DateTime day) { return day == dayOf(user); }; };
     const auto later = [&](const CompactMatchData& user) { return [&](DateTime day) { return day > dayOf(user); }; };
-    const std::vector<std::pair<const char*, Fault>> faults{
-        {"a fixture of a later day",
-         [&](auto& l, auto&, const auto& user) { SampleCompetitions::End(*clubsFixtures(l, later(user))[0], 1, 0); }},
-        {"a fixture moved to the day",
-         [&](auto& l, auto&, const auto& user) {
-             CompactMatchData& moved = *clubsFixtures(l, later(user))[0];
-             moved.BeginTimeStamp = user.BeginTimeStamp;
-             SampleCompetitions::End(moved, 1, 0);
-         }},
-        {"more goals than a side can have",
-         [&](auto& l, auto&, const auto& user) {
-             SampleCompetitions::End(*clubsFixtures(l, sameDay(user))[0], most + 1, 0);
-         }},
-        {"a tie left level",
-         [&](auto&, auto& c, const auto& user) { SampleCompetitions::End(*clubsFixtures(c, sameDay(user))[0], 2, 2); }},
-    };
+    // The user's next match day in a copy of the season that the server keeps, with the fault.
     const auto play = [&](const Fault& fault) {
+        const auto saved = StoredSeason().competitions;
         const auto copy = [&](const auto& competition) {
             return CompetitionSerializer::Unpack(*saved.Find(competition->Id));
         };
         const Competitions season{copy(league), copy(cup), copy(worldCup)};
-        const auto next = *FindIf(season[0]->Matches, [&](const auto& m) { return IsUsers(*m); });
-        const CompactMatchData& user = EndUsers(*season[0], next->HomeId == server.device, 1, 0);
-        fault(*season[0], *season[1], user);
-        return GreedyMatch(season, *season[0], user);
+        const ScheduledMatch next = *NextOfUser(season);
+        EndWith(next, 1, 0);
+        fault(*season[0], *season[1], *next.MatchData);
+        return GreedyMatch(season, *next.Competition, *next.MatchData);
     };
-    for (const auto& [name, fault] : faults) {
+    const auto refused = [&](const char* name, const Fault& fault) {
+        const auto saved = StoredSeason().competitions;
         EXPECT_TRUE(server.Refuses(Upload, play(fault))) << name;
         EXPECT_EQ(StoredSeason().competitions, saved) << name;
-    }
-    // The most that the engine scores, in ninety minutes and in extra time.
-    EXPECT_FALSE(server.Refuses(Upload, play([&](auto& l, auto& c, const auto& user) {
+    };
+
+    // The first day is the league's.
+    refused("a fixture of a later day", [&](auto& l, auto&, const auto& user) {
+        SampleCompetitions::End(*clubsFixtures(l, later(user))[0], 1, 0);
+    });
+    refused("a fixture moved to the day", [&](auto& l, auto&, const auto& user) {
+        CompactMatchData& moved = *clubsFixtures(l, later(user))[0];
+        moved.BeginTimeStamp = user.BeginTimeStamp;
+        SampleCompetitions::End(moved, 1, 0);
+    });
+    refused("more goals than a side can have", [&](auto& l, auto&, const auto& user) {
+        SampleCompetitions::End(*clubsFixtures(l, sameDay(user))[0], most + 1, 0);
+    });
+    // The most that the engine scores in ninety minutes.
+    EXPECT_FALSE(server.Refuses(Upload, play([&](auto& l, auto&, const auto& user) {
                                     for (const auto& fixture : clubsFixtures(l, sameDay(user)))
                                         SampleCompetitions::End(*fixture, most, most);
+                                })));
+
+    // The cup's first round, with extra time.
+    LoadSeason();
+    while (NextOfUser(Season())->Competition != cup)
+        PlayAndUpload(Season(), 1, 0);
+    refused("a tie left level", [&](auto&, auto& c, const auto& user) {
+        SampleCompetitions::End(*clubsFixtures(c, sameDay(user))[0], 2, 2);
+    });
+    refused("more goals than extra time gives", [&](auto&, auto& c, const auto& user) {
+        SampleCompetitions::End(*clubsFixtures(c, sameDay(user))[0],
+                                most + MatchSimulatorEngine::MostExtraTimeChances + 1, most);
+    });
+    EXPECT_FALSE(server.Refuses(Upload, play([&](auto&, auto& c, const auto& user) {
                                     for (const auto& tie : clubsFixtures(c, sameDay(user)))
                                         SampleCompetitions::End(*tie, most + MatchSimulatorEngine::MostExtraTimeChances,
                                                                 most);
@@ -807,6 +991,7 @@ TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
     ServerContent content;
     TestServer server(content.Folder());
     server.Register();
+    TakeServersTime(server);
     const auto saudiSeason = [&] { return SeasonUpload(NewSeason(server.device, LeagueType::Saudi_ProLeague)); };
     EXPECT_TRUE(server.Refuses(Upload, saudiSeason()));
 
@@ -819,6 +1004,7 @@ TEST(SeasonContent, AnEditWhileTheServerRunsHoldsFromTheDayThatTheGamesGetIt)
     EXPECT_TRUE(server.Refuses(Upload, saudiSeason()));
 
     server.AdvanceClock(TimeSpan::Days(1));
+    TakeServersTime(server);
     const GameConfig config = server.Config();
     const TeamArray edited = config.team.Entry<TeamArray, PlainJson>("Saudi_ProLeague");
     ASSERT_EQ(edited.powerRequeired, 0);
@@ -831,6 +1017,7 @@ TEST(SeasonContent, ASeasonMadeJustAfterMidnightIsJudgedByTheConfigurationThatTh
     ServerContent content;
     TestServer server(content.Folder());
     server.Register();
+    TakeServersTime(server);
     const auto withoutWorldCup = [&] {
         Competitions season = NewSeason(server.device);
         season.pop_back();
@@ -839,6 +1026,7 @@ TEST(SeasonContent, ASeasonMadeJustAfterMidnightIsJudgedByTheConfigurationThatTh
     const auto untilAfterMidnight = [&] {
         const DateTime now = server.Now();
         server.AdvanceClock(Period::Around(now, PeriodKind::Day).end + TimeSpan::Minutes(1) - now);
+        TakeServersTime(server);
     };
     // The game fetches the day's configuration, with the World Cup, which goes from the next day's.
     server.Config();

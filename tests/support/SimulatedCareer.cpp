@@ -10,6 +10,7 @@
 #include "core/data/DataManager.h"
 #include "core/model/DataStruct.h"
 #include "core/players/PlayersHolder.h"
+#include "core/util/GameClock.h"
 #include "economy/packs/Pack.h"
 #include "economy/shop/ShopRules.h"
 #include "engine/base/Lists.h"
@@ -166,6 +167,8 @@ LeagueType SimulatedCareer::NextLeague() const
 /// As a new season makes them, the World Cup with it when it is on.
 void SimulatedCareer::StartSeason(LeagueType leagueType)
 {
+    // The game dates its season by the server's clock.
+    GameClock::Set(_server.Now());
     _competitions = NewSeason::MakeAll(
         leagueType, SeasonPlan::Competitions(leagueType, DataManager::data->careerStats.stats.UnlockedTournaments,
                                              GameValues::Get().activeOfflineLeague));

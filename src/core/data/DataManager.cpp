@@ -10,6 +10,8 @@
 #include "net/requests/SubmitLogs.h"
 #include "net/transport/HClientV3.h"
 
+#include <QScopedValueRollback>
+
 DataManager::DataManager()
 {
     Listen(GetUserAccount::OnResponse, &Load);
@@ -26,6 +28,7 @@ DataManager::~DataManager()
     serverData.reset();
     IsDataReady = false;
     isFirstEntring = false;
+    _isBehind = false;
 }
 
 Task<> DataManager::Load(GetUserAccountResponseV3 response)
@@ -56,18 +59,42 @@ std::function<void()> DataManager::TakeAccount()
 
 Task<> DataManager::CatchUp()
 {
-    // The caller of the kept reply applies it, perhaps after more requests of its own: the account is read after that.
-    co_await WaitUntil([] { return HClientV3::Ins().IsIdle(); });
-    co_await NextFrame();
-    if (!IsDataReady)
+    // One read at a time: a kept reply put back during a read is caught up with by the next.
+    _isBehind = true;
+    if (_isCatchingUp)
         co_return;
-    const auto account = co_await GetUserAccount::Fetch();
-    if (!account || !account->res || !account->squad || !IsDataReady)
-        co_return;
+    const QScopedValueRollback catchingUp(_isCatchingUp, true);
+    const std::weak_ptr<DataStruct> account = data;
+    while (std::exchange(_isBehind, false)) {
+        // The kept reply's caller applies it, perhaps after requests of its own: the account is read after those.
+        co_await WaitUntil([] { return HClientV3::Ins().IsIdle(); });
+        co_await NextFrame();
+        if (!IsDataReady || account.lock() != data)
+            co_return;
+        const std::int64_t answered = HClientV3::Ins().Answered();
+        if (!co_await TakeTheServersAccount()) {
+            // The line is down: it is read again once the line carries a reply, to whichever request.
+            const std::int64_t failed = HClientV3::Ins().Answered();
+            co_await WaitUntil([failed] { return HClientV3::Ins().Answered() > failed; });
+            _isBehind = true;
+        } else if (HClientV3::Ins().Answered() > answered + 1) {
+            // Another reply came while the account was on its way, and may be newer.
+            _isBehind = true;
+        }
+    }
+}
 
+Task<bool> DataManager::TakeTheServersAccount()
+{
+    const auto account = co_await GetUserAccount::Fetch();
+    if (!account || !account->res || !account->squad)
+        co_return false;
+    if (!IsDataReady)
+        co_return true;
     DataManager_Resources::Replace(*account->res);
     data->squad = Squad::FromServer(*account->squad);
     DataManager_Squad::Call();
+    co_return true;
 }
 
 void DataManager::Save(bool dothejob)

@@ -71,6 +71,14 @@ private:
     static std::function<void()> TakeAccount();
 
     /// Takes the wallet and the squad as the server holds them now, once the requests on their way have ended. What
-    /// the wallet gained was shown as it was answered, so it is not shown again.
+    /// the wallet gained was shown as it was answered, so it is not shown again. An account that cannot be read is
+    /// read again as soon as the line carries a reply, until the game holds the server's.
     static Task<> CatchUp();
+
+    /// Takes the wallet and the squad of an account read afresh. False when it could not be read.
+    static Task<bool> TakeTheServersAccount();
+
+    /// A kept reply has been put back since the account was last read.
+    static inline bool _isBehind = false;
+    static inline bool _isCatchingUp = false;
 };

@@ -81,6 +81,11 @@ void DataManager_Resources::Sync(const ResourceCollection& res, bool hasDelay)
 
 void DataManager_Resources::Replace(const ResourceCollection& res)
 {
+    auto* animator = ResourceCollectAnimator::Find();
+    if (animator && animator->resourcesToAdd) {
+        animator->resourcesToAdd = res;
+        return;
+    }
     Resources& wallet = DataManager::data->res;
     if (std::ranges::all_of(SyncOrder, [&](ResourceType type) { return wallet[type] == res[type]; }))
         return;

@@ -34,6 +34,8 @@ public:
     static void Sync(const ResourceCollection& res, bool hasDelay = false);
 
     /// Takes over the server's wallet with no sound and no gain: for balances whose changes have been shown already.
+    /// A wallet parked in ResourceCollectAnimator is older: this one takes its place, so that its gain is still seen
+    /// and no balance goes back.
     static void Replace(const ResourceCollection& res);
 
     static Task<bool> ClaimDailyReward();

@@ -45,8 +45,34 @@ void DataManager_UserGameplayData::SetTaskValue(const QString& key, int value)
 
     item.progress += value;
     if (item.progress == task->maxCount)
-        Hooks::OnSuccessToast.Raise("ماموریت روزانه انجام شد!");
+        TellTaskDone();
     OnChangeTaskValue.Raise(key);
+}
+
+void DataManager_UserGameplayData::TellTaskDone()
+{
+    if (_isHoldingNotices)
+        _hasHeldNotice = true;
+    else
+        Hooks::OnSuccessToast.Raise("ماموریت روزانه انجام شد!");
+}
+
+void DataManager_UserGameplayData::HoldTaskNotices()
+{
+    _isHoldingNotices = true;
+}
+
+void DataManager_UserGameplayData::TellHeldTaskNotices()
+{
+    _isHoldingNotices = false;
+    if (std::exchange(_hasHeldNotice, false))
+        TellTaskDone();
+}
+
+void DataManager_UserGameplayData::DropHeldTaskNotices()
+{
+    _isHoldingNotices = false;
+    _hasHeldNotice = false;
 }
 
 void DataManager_UserGameplayData::ResetTaskValue(const QString& key)

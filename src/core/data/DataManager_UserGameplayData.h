@@ -22,4 +22,17 @@ public:
 
     /// Adds to the progress, and sends that of all tasks to the server.
     static Task<> RequestToUpdateTaskServerData(QString key, int value);
+
+    /// From here until `TellHeldTaskNotices` or `DropHeldTaskNotices`, a task that a count finishes is noted rather
+    /// than told at once. A match day counts at full time, but tells only once the server has taken the day and its
+    /// rewards have been seen: so a day played again after its upload failed tells once, and over no result.
+    static void HoldTaskNotices();
+    static void TellHeldTaskNotices();
+    static void DropHeldTaskNotices();
+
+private:
+    static void TellTaskDone();
+
+    static inline bool _isHoldingNotices = false;
+    static inline bool _hasHeldNotice = false;
 };

@@ -32,8 +32,10 @@ void HeadlessSide::HandleYellowCard()
     const CachedPlayer* offender = _team.IsPlayer() ? _team.GetRandomPlayer() : nullptr;
     if (!offender)
         return;
-    if (_booked.contains(offender->Uid))
+    if (_booked.contains(offender->Uid)) {
         SendOff(offender->Uid);
+        ++_secondYellows;
+    }
     _booked.insert(offender->Uid);
     SquadHandler::HandleYellowCard(offender->Uid);
     ++(_isHome ? _match.HomeYellowCards : _match.AwayYellowCards);

@@ -12,6 +12,8 @@ public:
     HeadlessSide(CompetitionTeamShell& team, CompactMatchData& match);
 
     const CompetitionTeamShell& Team() const { return _team; }
+    /// The players sent off for a second yellow.
+    int SecondYellows() const { return _secondYellows; }
 
     void HandleGoal(bool isAssisted);
     void HandleInjury(int matchesOut);
@@ -25,4 +27,5 @@ private:
     CompactMatchData& _match;
     const bool _isHome;
     QSet<std::int64_t> _booked;
+    int _secondYellows = 0;
 };

@@ -65,13 +65,13 @@ bool MatchSimulatorEngine::CanEndWith(Tally score, bool needsWinner)
     return score.home != score.away && (inMainTime || inExtraTime);
 }
 
-Tally MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed,
-                                     bool needInitialize)
+HeadlessPlay MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed,
+                                            bool needInitialize)
 {
     const auto home = comp.GetTeam(match.HomeId);
     const auto away = comp.GetTeam(match.AwayId);
     if (!home || !away)
-        return {match.HomeGoal, match.AwayGoal};
+        return {.score = {match.HomeGoal, match.AwayGoal}};
     _timeElapsed = std::clamp(timeElapsed, 0, ExtraTimeEnd);
     if (needInitialize)
         MatchSimulatorSyncUserSquad::InitializeTeam(*home, *away);
@@ -82,16 +82,19 @@ Tally MatchSimulatorEngine::Simulate(const Competition& comp, CompactMatchData& 
     PlayMainTime(sides, match, endTime);
 
     const auto needsWinner = [&] { return comp.IsKnockoutStage() && match.IsDraw(); };
-    if (needsWinner())
+    const bool wentToExtraTime = needsWinner();
+    if (wentToExtraTime)
         PlayExtraTime(sides);
-    const Tally endOfPlay{match.HomeGoal, match.AwayGoal};
+    const HeadlessPlay play{.score = {match.HomeGoal, match.AwayGoal},
+                            .wentToExtraTime = wentToExtraTime,
+                            .secondYellows = {sides.home.SecondYellows(), sides.away.SecondYellows()}};
     if (needsWinner()) {
         const Tally penalties = PlayHeadlessShootout(_random);
         match.HomeGoal = static_cast<std::uint8_t>(penalties.home);
         match.AwayGoal = static_cast<std::uint8_t>(penalties.away);
     }
     MatchSimulatorSyncUserSquad::FinishMatch(*home, *away, match);
-    return endOfPlay;
+    return play;
 }
 
 /// Injuries and cards come at a whole match's count, however little of it is left.

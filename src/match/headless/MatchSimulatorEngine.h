@@ -6,6 +6,16 @@
 #include "match/headless/HeadlessSide.h"
 #include "season/competitions/Competition.h"
 
+/// What a headless call played, before any shoot-out.
+struct HeadlessPlay {
+    /// The score at the end of play.
+    Tally score;
+    /// Whether the tie was level after main time and so went on into extra time.
+    bool wentToExtraTime = false;
+    /// Each side's sendings-off for a second yellow, which the fixture counts as a yellow and a red.
+    Tally secondYellows;
+};
+
 /// Settles a fixture at once, by chances instead of play: those of the computer teams, and the rest of a match that
 /// the user skips or left unfinished. Its whole result is what it writes into the fixture, the shells and the squad.
 class MatchSimulatorEngine {
@@ -20,8 +30,8 @@ public:
 
     /// Plays on from the minute `timeElapsed` and the score that the fixture holds, and ends it. A tie that goes to
     /// penalties is stored with the shoot-out's score alone. `needInitialize` first syncs the user's shell. Returns
-    /// the score at the end of play, before any shoot-out.
-    Tally Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed, bool needInitialize);
+    /// what was played, before any shoot-out.
+    HeadlessPlay Simulate(const Competition& comp, CompactMatchData& match, int timeElapsed, bool needInitialize);
 
 private:
     struct Sides {

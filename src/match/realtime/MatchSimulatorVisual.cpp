@@ -133,11 +133,8 @@ void MatchSimulatorVisual::EndMatchEarly()
     StopSimulation();
     WriteScore(StandingScore());
     const CompactMatchData beforeSkip = *match;
-    const Tally endOfPlay = MatchSimulatorEngine().Simulate(*comp, *match, MatchMinute(), false);
-    CompactMatchData afterPlay = *match;
-    afterPlay.HomeGoal = static_cast<std::uint8_t>(endOfPlay.home);
-    afterPlay.AwayGoal = static_cast<std::uint8_t>(endOfPlay.away);
-    stats.AddSettled(beforeSkip, afterPlay, MatchTimeSeconds(), systems->clock.IsExtraTime());
+    const HeadlessPlay play = MatchSimulatorEngine().Simulate(*comp, *match, MatchMinute(), false);
+    stats.AddSettled(beforeSkip, *match, play, MatchTimeSeconds(), systems->clock.IsExtraTime());
     score = {match->HomeGoal, match->AwayGoal};
     scoreBeforeShootout.reset();
     isEarlyFinish = true;

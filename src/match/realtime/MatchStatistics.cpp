@@ -1,6 +1,7 @@
 #include "match/realtime/MatchStatistics.h"
 
 #include "core/model/CompactMatchData.h"
+#include "match/headless/MatchSimulatorEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,26 +31,48 @@ struct Unplayed {
 };
 
 /// Each side holds the ball for half of the unplayed minutes, and plays an ordinary match's passes, fouls and tackles
-/// in them, with a foul at least for each card that they settled. Possession is counted from then on in seconds of
+/// in them, with a foul at least for each offence that they settled. Possession is counted from then on in seconds of
 /// the clock on display, so that what was played keeps its shares and the minutes after it weigh as much.
-void AddUnplayed(SideStatistics& side, float heldShare, const Unplayed& unplayed, int cardsSettled)
+void AddUnplayed(SideStatistics& side, float heldShare, const Unplayed& unplayed, int offencesSettled)
 {
     side.possessionTime = heldShare * unplayed.playedSeconds + unplayed.seconds / 2;
     const int passes = unplayed.ShareOf(PassesOfAnOrdinaryMatch);
     side.passesAttempted += passes;
     side.passesCompleted += static_cast<int>(std::lround(static_cast<float>(passes) * ShareOfPassesCompleted));
-    side.fouls += std::max(unplayed.ShareOf(FoulsOfAnOrdinaryMatch), cardsSettled);
+    side.fouls += std::max(unplayed.ShareOf(FoulsOfAnOrdinaryMatch), offencesSettled);
     side.tackles += unplayed.ShareOf(TacklesOfAnOrdinaryMatch);
 }
 
-/// Adds what the rest of play settled for one side: each goal as a shot on target, and the cards. Returns the cards.
-int AddSettledEvents(SideStatistics& side, int goals, int yellows, int reds)
+/// What the rest of play settled for one side.
+struct SettledEvents {
+    int goals;
+    int yellows;
+    int reds;
+    /// The reds that were a second yellow.
+    int secondYellows;
+
+    /// A second yellow is one offence, which the yellows count already.
+    int Offences() const { return std::max(0, yellows) + std::max(0, reds - secondYellows); }
+};
+
+/// Adds what the rest of play settled for one side: each goal as a shot on target, and the cards. Returns the
+/// offences that were booked.
+int AddSettledEvents(SideStatistics& side, const SettledEvents& settled)
 {
-    side.shots += std::max(0, goals);
-    side.shotsOnTarget += std::max(0, goals);
-    side.yellowCards += std::max(0, yellows);
-    side.redCards += std::max(0, reds);
-    return std::max(0, yellows) + std::max(0, reds);
+    side.shots += std::max(0, settled.goals);
+    side.shotsOnTarget += std::max(0, settled.goals);
+    side.yellowCards += std::max(0, settled.yellows);
+    side.redCards += std::max(0, settled.reds);
+    return settled.Offences();
+}
+
+/// Where the rest of play ended. The headless engine plays extra time only for a tie that is level after main time,
+/// so a skip in extra time at another score ends the match where it came.
+float SecondsAtTheEndOfPlay(const HeadlessPlay& play, float shownSeconds, bool isExtraTime)
+{
+    if (play.wentToExtraTime)
+        return SecondsWithExtraTime;
+    return isExtraTime ? std::min(shownSeconds, SecondsWithExtraTime) : SecondsOfRegularTime;
 }
 
 } // namespace
@@ -68,21 +91,23 @@ float MatchStatistics::PassCompletionPercentage(bool isHome) const
     return static_cast<float>(side.passesCompleted) / static_cast<float>(side.passesAttempted) * 100;
 }
 
-void MatchStatistics::AddSettled(const CompactMatchData& before, const CompactMatchData& afterPlay, float shownSeconds,
-                                 bool isExtraTime)
+void MatchStatistics::AddSettled(const CompactMatchData& before, const CompactMatchData& after,
+                                 const HeadlessPlay& play, float shownSeconds, bool isExtraTime)
 {
-    const int homeCards =
-        AddSettledEvents(home, afterPlay.HomeGoal - before.HomeGoal, afterPlay.HomeYellowCards - before.HomeYellowCards,
-                         afterPlay.HomeRedCards - before.HomeRedCards);
-    const int awayCards =
-        AddSettledEvents(away, afterPlay.AwayGoal - before.AwayGoal, afterPlay.AwayYellowCards - before.AwayYellowCards,
-                         afterPlay.AwayRedCards - before.AwayRedCards);
+    const int homeOffences = AddSettledEvents(home, {.goals = play.score.home - before.HomeGoal,
+                                                     .yellows = after.HomeYellowCards - before.HomeYellowCards,
+                                                     .reds = after.HomeRedCards - before.HomeRedCards,
+                                                     .secondYellows = play.secondYellows.home});
+    const int awayOffences = AddSettledEvents(away, {.goals = play.score.away - before.AwayGoal,
+                                                     .yellows = after.AwayYellowCards - before.AwayYellowCards,
+                                                     .reds = after.AwayRedCards - before.AwayRedCards,
+                                                     .secondYellows = play.secondYellows.away});
 
-    const float wholeSeconds = isExtraTime ? SecondsWithExtraTime : SecondsOfRegularTime;
-    const float playedSeconds = std::min(shownSeconds, wholeSeconds);
-    const Unplayed unplayed{playedSeconds, wholeSeconds - playedSeconds};
+    const float endSeconds = SecondsAtTheEndOfPlay(play, shownSeconds, isExtraTime);
+    const float playedSeconds = std::min(shownSeconds, endSeconds);
+    const Unplayed unplayed{playedSeconds, endSeconds - playedSeconds};
     const float heldInPlay = home.possessionTime + away.possessionTime;
     const float homeHeld = heldInPlay > 0 ? home.possessionTime / heldInPlay : 0.5f;
-    AddUnplayed(home, homeHeld, unplayed, homeCards);
-    AddUnplayed(away, 1 - homeHeld, unplayed, awayCards);
+    AddUnplayed(home, homeHeld, unplayed, homeOffences);
+    AddUnplayed(away, 1 - homeHeld, unplayed, awayOffences);
 }

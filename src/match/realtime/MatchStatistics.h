@@ -1,6 +1,7 @@
 #pragma once
 
 struct CompactMatchData;
+struct HeadlessPlay;
 
 /// What one side has done in a live match.
 struct SideStatistics {
@@ -30,10 +31,10 @@ struct MatchStatistics {
     float PossessionPercentage(bool isHome) const;
     float PassCompletionPercentage(bool isHome) const;
 
-    /// Adds what a headless engine settled between the two states of a match, from the time on display to the end of
-    /// play: each goal as a shot on target and the cards it gave; and, for the minutes that were not played,
-    /// possession shared evenly and the passes, fouls and tackles of an ordinary match, with a foul for each card.
-    /// `afterPlay` holds the goals of play, which a shoot-out's tally replaces in the fixture: its kicks are no shots.
-    void AddSettled(const CompactMatchData& before, const CompactMatchData& afterPlay, float shownSeconds,
-                    bool isExtraTime);
+    /// Adds what a headless engine settled after a skip, from the time on display to the end of its `play`: each
+    /// goal of play as a shot on target (a shoot-out's kicks are no shots) and the cards that the fixture gained from
+    /// `before` to `after`; and, for the minutes that were not played, possession shared evenly and the passes, fouls
+    /// and tackles of an ordinary match, with a foul for each offence that was booked.
+    void AddSettled(const CompactMatchData& before, const CompactMatchData& after, const HeadlessPlay& play,
+                    float shownSeconds, bool isExtraTime);
 };

@@ -87,5 +87,4 @@ struct RequestToJoinRaid : UpdateRequestsBase<RequestToJoinRaid, AddsOrSpends> {
 struct RequestToReadServerMessage : UpdateRequestsBase<RequestToReadServerMessage, Sets> {};
 struct RequestToRegisterToTournament : UpdateRequestsBase<RequestToRegisterToTournament, AddsOrSpends> {};
 struct RequestToSubmitPromoCode : UpdateRequestsBase<RequestToSubmitPromoCode, AddsOrSpends> {};
-struct RequestToUpdateCampaignConditionTarget
-    : UpdateRequestsBase<RequestToUpdateCampaignConditionTarget, AddsOrSpends> {};
+struct RequestToUpdateCampaignConditionTarget : UpdateRequestsBase<RequestToUpdateCampaignConditionTarget, Reports> {};

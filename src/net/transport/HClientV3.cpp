@@ -169,6 +169,7 @@ Task<HClientV3::Exchange> HClientV3::SendSingleAsync(RequestStruct request, QStr
 
 HClientV3::Exchange HClientV3::Accept(Exchange exchange)
 {
+    ++_answered;
     if (exchange.response.IsFailure())
         Hooks::OnErrorToast.Raise(Markup::Escape(exchange.response.error));
     else

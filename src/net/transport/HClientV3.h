@@ -53,6 +53,9 @@ public:
     /// Whether no request is on its way: none on the wire, and none waiting to be tried again.
     bool IsIdle() const { return _sending == 0; }
 
+    /// How many replies the server has given, refusals included. It grows whenever the line carries one.
+    std::int64_t Answered() const { return _answered; }
+
 private:
     static constexpr int FailureThreshold = 5;
     static constexpr double OpenSeconds = 2;
@@ -94,4 +97,5 @@ private:
     /// A request forgets its key once it is answered itself, or when the server has forgotten the reply.
     QHash<QByteArray, Unanswered> _unanswered;
     int _sending = 0;
+    std::int64_t _answered = 0;
 };

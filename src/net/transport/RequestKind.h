@@ -10,4 +10,8 @@ enum class RequestKind {
     /// Adds or spends. Its key lasts until the request itself is answered, so that a tap whose replies were lost and
     /// that the player makes again is done once, and answered from the reply that the server kept.
     AddsOrSpends,
+    /// Adds what the game counted of an event. Its key lasts for the attempts of one send, as a reading's: each
+    /// report is an event of its own, so that two with the same payload are two. One whose every reply was lost is
+    /// not sent again.
+    Reports,
 };

@@ -32,6 +32,12 @@ void MatchSquadExpManager::Active()
     _countUp.Replace(AnimateXP());
 }
 
+void MatchSquadExpManager::Close()
+{
+    if (std::exchange(view.panel, false))
+        OnClosed.Raise();
+}
+
 Task<> MatchSquadExpManager::AnimateXP()
 {
     UpdateUI(0);

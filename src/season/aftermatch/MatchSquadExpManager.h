@@ -28,9 +28,12 @@ public:
     } view;
 
     /// Call it before the starters are given the experience: the count begins at what they have now.
+    /// The panel has been closed: the match and what it paid have been seen.
+    static inline Event<> OnClosed;
+
     void Initialize(const SeasonRewards::MatchReward& reward);
     void Active();
-    void Close() { view.panel = false; }
+    void Close();
 
 private:
     struct Starter {

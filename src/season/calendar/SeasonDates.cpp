@@ -3,6 +3,7 @@
 #include "core/util/Utilities.h"
 #include "engine/base/Lists.h"
 #include "season/competitions/KnockoutHelper.h"
+#include "season/reference/CompetitionConfigManager.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ constexpr int FallbackIntervalDays = 21;
 constexpr int CupShiftDays = -8;
 constexpr int TournamentShiftDays = -2;
 
-DateTime Next(DayOfWeek weekday, int hour)
+DateTime Next(DayOfWeek weekday, int hour, DateTime now)
 {
-    const DateTime tomorrow = Utilities::GetCurTime().Date() + TimeSpan::Days(1);
+    const DateTime tomorrow = now.Date() + TimeSpan::Days(1);
     const int days = (static_cast<int>(weekday) - static_cast<int>(tomorrow.WeekDay()) + DaysInWeek) % DaysInWeek;
     return tomorrow + TimeSpan::Days(days) + TimeSpan::Hours(hour);
 }
@@ -32,14 +33,37 @@ int IntervalDays(int rounds, int shiftDays, int leagueTeamCount)
 
 } // namespace
 
+DateTime SeasonDates::NextFriday(DateTime now)
+{
+    return Next(DayOfWeek::Friday, LeagueKickOffHour, now);
+}
+
+DateTime SeasonDates::NextTuesday(DateTime now)
+{
+    return Next(DayOfWeek::Tuesday, TournamentKickOffHour, now);
+}
+
 DateTime SeasonDates::GetNextFriday()
 {
-    return Next(DayOfWeek::Friday, LeagueKickOffHour);
+    return NextFriday(Utilities::GetCurTime());
 }
 
 DateTime SeasonDates::GetNextTuesday()
 {
-    return Next(DayOfWeek::Tuesday, TournamentKickOffHour);
+    return NextTuesday(Utilities::GetCurTime());
+}
+
+DateTime SeasonDates::FirstKickOff(const SeasonPlan::Planned& planned, DateTime now, int leagueTeamCount)
+{
+    if (planned.type == CompetitionType::League)
+        return NextFriday(now);
+    const CompetitionConfigDto& format = CompetitionConfigManager::Format(planned.type, planned.subType);
+    if (planned.type == CompetitionType::Knockout)
+        return NextFriday(now) + TimeSpan::Days(GetKnockoutIntervalDays(format.BracketSize, leagueTeamCount));
+    // The number of groups stands where the tournament's own rounds count the clubs of a group.
+    return NextTuesday(now) +
+           TimeSpan::Days(GetTournamentIntervalDays(format.BracketSize, format.NumberOfGroups, format.HomeAndAway,
+                                                    format.BracketTwoLegged, planned.dayIndex, leagueTeamCount));
 }
 
 int SeasonDates::LeagueTeamCount(const Competitions& season)

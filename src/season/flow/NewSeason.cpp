@@ -1,6 +1,7 @@
 #include "season/flow/NewSeason.h"
 
 #include "core/config/GameValues.h"
+#include "core/util/Utilities.h"
 #include "engine/base/Shuffled.h"
 #include "engine/reflect/EnumParser.h"
 #include "engine/tasks/Wait.h"
@@ -21,41 +22,27 @@ namespace {
 constexpr double SecondsBeforeLeague = 0.1;
 constexpr double SecondsAfterCompetition = 0.2;
 
-const CompetitionConfigDto& FormatOf(CompetitionType type, const QString& subType)
+std::shared_ptr<Competition> MakeLeague(LeagueType league, DateTime kickOff)
 {
-    if (const CompetitionConfigDto* format = CompetitionConfigManager::Data(type, subType))
-        return *format;
-    throw Error("The configuration has no format for " + subType);
+    return std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(league)), league, kickOff);
 }
 
-std::shared_ptr<Competition> MakeLeague(LeagueType league)
-{
-    return std::make_shared<LeagueCompetition>(Shuffled(SeasonTeams::GenerateTeamShells(league)), league,
-                                               SeasonDates::GetNextFriday());
-}
-
-std::shared_ptr<Competition> MakeCup(LeagueType league, int leagueTeamCount)
+std::shared_ptr<Competition> MakeCup(LeagueType league, DateTime kickOff)
 {
     const CupType cup = CompetitionEntryRules::GetCupForLeague(league);
-    const int size = FormatOf(CompetitionType::Knockout, EnumName(cup)).BracketSize;
-    const DateTime kickOff =
-        SeasonDates::GetNextFriday() + TimeSpan::Days(SeasonDates::GetKnockoutIntervalDays(size, leagueTeamCount));
+    const int size = CompetitionConfigManager::Format(CompetitionType::Knockout, EnumName(cup)).BracketSize;
     return std::make_shared<KnockoutCompetition>(Shuffled(SeasonTeams::GenerateCupTeamShells(league, size)), cup,
                                                  kickOff);
 }
 
-/// `dayIndex` moves its match days off those of another tournament.
-std::shared_ptr<Competition> MakeTournament(TournamentType tournament, int dayIndex, int leagueTeamCount)
+std::shared_ptr<Competition> MakeTournament(TournamentType tournament, DateTime kickOff, int leagueTeamCount)
 {
-    const CompetitionConfigDto& format = FormatOf(CompetitionType::Tournament, EnumName(tournament));
-    const int days =
-        SeasonDates::GetTournamentIntervalDays(format.BracketSize, format.NumberOfGroups, format.HomeAndAway,
-                                               format.BracketTwoLegged, dayIndex, leagueTeamCount);
+    const CompetitionConfigDto& format =
+        CompetitionConfigManager::Format(CompetitionType::Tournament, EnumName(tournament));
     return std::make_shared<TournamentCompetition>(
         Shuffled(SeasonTeams::GenerateTournamentTeams(format.MaxTournamentTeam(), tournament)),
         GroupStageConfig{format.NumberOfGroups, format.TeamsPerGroup, format.HomeAndAway, format.QualifiersPerGroup},
-        KnockoutStageConfig{format.BracketSize, format.BracketTwoLegged},
-        SeasonDates::GetNextTuesday() + TimeSpan::Days(days), tournament, leagueTeamCount);
+        KnockoutStageConfig{format.BracketSize, format.BracketTwoLegged}, kickOff, tournament, leagueTeamCount);
 }
 
 Task<> Add(std::shared_ptr<Competition> competition)
@@ -86,13 +73,15 @@ std::shared_ptr<Competition> NewSeason::Make(LeagueType league, const SeasonPlan
                                              const Competitions& madeBefore)
 {
     const int leagueTeamCount = SeasonDates::LeagueTeamCount(madeBefore);
+    // Each is dated as it is made: the World Cup only once its country has been chosen, which may be another day.
+    const DateTime kickOff = SeasonDates::FirstKickOff(planned, Utilities::GetCurTime(), leagueTeamCount);
     switch (planned.type) {
     case CompetitionType::League:
-        return MakeLeague(league);
+        return MakeLeague(league, kickOff);
     case CompetitionType::Knockout:
-        return MakeCup(league, leagueTeamCount);
+        return MakeCup(league, kickOff);
     default:
-        return MakeTournament(EnumParser<TournamentType>::Parse(planned.subType), planned.dayIndex, leagueTeamCount);
+        return MakeTournament(EnumParser<TournamentType>::Parse(planned.subType), kickOff, leagueTeamCount);
     }
 }
 

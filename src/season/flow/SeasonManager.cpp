@@ -2,6 +2,7 @@
 
 #include "core/config/GameValues.h"
 #include "core/data/DataManager.h"
+#include "core/data/DataManager_UserGameplayData.h"
 #include "core/data/ResourceCollectAnimator.h"
 #include "economy/energy/BuyEnergyManager.h"
 #include "engine/tasks/Wait.h"
@@ -9,6 +10,7 @@
 #include "match/screens/MatchResultUI.h"
 #include "season/LeagueEvents.h"
 #include "season/aftermatch/CompetitionPlayerStuffAfterMatch.h"
+#include "season/aftermatch/MatchSquadExpManager.h"
 #include "season/flow/MatchDayRun.h"
 #include "season/flow/NewSeason.h"
 #include "season/flow/UnsettledDay.h"
@@ -49,6 +51,7 @@ SeasonManager::SeasonManager()
     Listen(DataManager::OnAccountLoaded, &SeasonManager::LoadSeason);
     Listen(LeagueEvents::OnSelectLeague, &SeasonManager::StartNewSeason);
     Listen(MatchResultUI::OnFinished, &SeasonManager::FinishMatch);
+    Listen(MatchSquadExpManager::OnClosed, &DataManager_UserGameplayData::TellHeldTaskNotices);
 }
 
 void SeasonManager::LoadSeason()
@@ -121,6 +124,8 @@ Task<> SeasonManager::Play(ScheduledMatch userMatch)
 {
     if (!BuyEnergyManager::Ins().Check(GameValues::Get().offlineLeagueEnergyCost))
         co_return;
+    // The day's tasks are told of once it is taken and its result and rewards have been seen.
+    DataManager_UserGameplayData::HoldTaskNotices();
     const bool isResumed = UnsettledDay::IsMarked(userMatch);
     // A day resumed only because its upload failed was watched to its end: it has no unfinished match to tell of.
     const bool wasWatched = isResumed && _watchedDay && _watchedDay->Is(userMatch);
@@ -141,7 +146,9 @@ Task<> SeasonManager::Play(ScheduledMatch userMatch)
     RebuildCalendar();
 
     if (!_hasRewardsToShow) {
-        // The device is now ahead of the server. Trying again loads the account, and so resumes the day.
+        // The device is now ahead of the server. Trying again loads the account, and so resumes the day, which
+        // counts its tasks again.
+        DataManager_UserGameplayData::DropHeldTaskNotices();
         DisconnectPanel::Ins().ActivePanel();
         co_return;
     }

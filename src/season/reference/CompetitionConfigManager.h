@@ -26,6 +26,9 @@ public:
     /// Null for a competition that the configuration lacks.
     static const CompetitionConfigDto* Data(CompetitionType type, const QString& subType);
 
+    /// The same, for a competition that must be there: raises an Error when it is not.
+    static const CompetitionConfigDto& Format(CompetitionType type, const QString& subType);
+
 private:
     static inline OrderedMap<std::vector<CompetitionConfigDto>> _formats;
 };

@@ -2,16 +2,27 @@
 
 #include "server/HandlerTable.h"
 
-/// The day of the configuration that the account's game fetched last.
+/// The day of the configuration that the account's game fetched last, and the moment.
 struct FetchedConfiguration {
     int day = -1;
+    /// Nothing before the first.
+    std::int64_t at = 0;
 };
-BOOST_DESCRIBE_STRUCT(FetchedConfiguration, (), (day))
+BOOST_DESCRIBE_STRUCT(FetchedConfiguration, (), (day, at))
 
 void HeldConfiguration::NoteSent(Call& call)
 {
-    if (call.IsRegistered())
-        call.Document<FetchedConfiguration>().day = Content::DayOf(call.now);
+    if (!call.IsRegistered())
+        return;
+    auto& fetched = call.Document<FetchedConfiguration>();
+    fetched.day = Content::DayOf(call.now);
+    fetched.at = call.now.ticks;
+}
+
+bool HeldConfiguration::WasFetchedBefore(Call& call, DateTime moment)
+{
+    const std::int64_t at = call.Document<FetchedConfiguration>().at;
+    return at != 0 && at < moment.ticks;
 }
 
 const GameConfig& HeldConfiguration::Of(Call& call)

@@ -9,6 +9,10 @@ namespace HeldConfiguration {
 /// Notes that the caller's game has just fetched the day's configuration.
 void NoteSent(Call& call);
 
+/// Whether the caller's game fetched the configuration that it holds before `moment`: it may then have done before
+/// that moment what it asks for now, as before a midnight.
+bool WasFetchedBefore(Call& call, DateTime moment);
+
 /// The day's configuration, or yesterday's when the caller's game fetched that one last.
 const GameConfig& Of(Call& call);
 

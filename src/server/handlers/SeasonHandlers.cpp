@@ -3,6 +3,7 @@
 #include "core/config/GameValues.h"
 #include "core/data/CareerStatsConverter.h"
 #include "net/records/EndMatchRecords.h"
+#include "season/calendar/SeasonCalendar.h"
 #include "season/calendar/SeasonDates.h"
 #include "season/career/CareerRecord.h"
 #include "season/store/CompetitionSerializer.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr char NothingPlayedYet[] =
     "فصل جدید نباید بازی انجام‌شده‌ای داشته باشد.";
+constexpr char NotInOrder[] =
+    "بازی‌های شما به ترتیب تقویم فصل انجام می‌شوند: اول بازی زودتر.";
 
 // Well above what a season and a career can hold.
 constexpr int MostCompetitions = 16;
@@ -98,6 +101,16 @@ bool HasEnded(const Competition& competition)
     return std::ranges::any_of(competition.Matches, [](const auto& fixture) { return fixture->IsEnded; });
 }
 
+/// The game dates a season by the day on which it makes it: the day on which it is sent, or the day before when the
+/// game has held its configuration since before the midnight between them.
+std::vector<DateTime> DaysOfMaking(Call& call)
+{
+    const DateTime today = call.now.Date();
+    if (HeldConfiguration::WasFetchedBefore(call, today))
+        return {today, today - TimeSpan::Days(1)};
+    return {today};
+}
+
 /// By the configuration that the game made it with, which may be the one of the day before. Its dates are spread over
 /// its league, whose clubs are checked with the rest.
 void StartSeason(Call& call, const OrderedMap<QString>& images)
@@ -112,7 +125,7 @@ void StartSeason(Call& call, const OrderedMap<QString>& images)
         CompetitionProgress::PlayInto(*form, *sent, userId, leagueTeamCount);
     }
     const Competitions stored = ReadImages(call.Document<ServerCompetitionsResponse>().competitions);
-    SeasonStart::Accept(call.Caller(), stored, season, GameValues::Get().activeOfflineLeague);
+    SeasonStart::Accept(call.Caller(), stored, season, GameValues::Get().activeOfflineLeague, DaysOfMaking(call));
 }
 
 /// The headless engine plays the computer fixtures that are due by the day of the user's fixture, and none after it
@@ -125,6 +138,22 @@ void RequireDue(const SeasonChange& change, const std::vector<DateTime>& compute
     const DateTime day = DateTime{change.userResults.front().fixture->BeginTimeStamp}.Date();
     Require(!hasUserFixtureLeft ||
             std::ranges::all_of(computerKickOffs, [&](DateTime kickOff) { return kickOff.Date() <= day; }));
+}
+
+/// The game plays the user's fixtures in the order of its calendar: by kick-off, and at one kick-off in the order of
+/// the season's competitions. The one that an upload ends is the first of those that had not ended before it.
+void RequireFirstOfUser(const Competitions& season, const SeasonChange& change, const QString& userId)
+{
+    if (change.userResults.empty())
+        return;
+    const auto& ended = change.userResults.front().fixture;
+    SeasonCalendar calendar;
+    calendar.Build(season);
+    const auto* first = FindIf(calendar.GetAllMatches(), [&](const ScheduledMatch& match) {
+        const bool isUsers = match.HomeTeamUniqueId() == userId || match.AwayTeamUniqueId() == userId;
+        return isUsers && (!match.IsPlayed() || match.MatchData == ended);
+    });
+    Require(first && first->MatchData == ended, NotInOrder);
 }
 
 /// Takes the season as the game sends it, which may go on from the stored one, or begin anew, but never go back.
@@ -149,11 +178,12 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
     const int leagueTeamCount = league ? Count(league->Teams) : SeasonDates::NoLeague;
     std::vector<DateTime> computerKickOffs;
     bool hasUserFixtureLeft = false;
-    for (const auto& [id, image] : images) {
-        const auto sent = ReadImage(id, image);
+    const Competitions season = ReadImages(images);
+    for (const auto& sent : season) {
         hasUserFixtureLeft = hasUserFixtureLeft || SeasonStart::HasFixtureLeft(*sent, userId);
+        const QString& id = sent->Id;
         const QString& before = *stored.Find(id);
-        if (before == image)
+        if (before == *images.Find(id))
             continue;
         const auto kept = ReadImage(id, before);
         const bool wasFinished = kept->IsFinished;
@@ -164,6 +194,7 @@ SeasonChange StoreCompetitions(Call& call, const OrderedMap<QString>& images)
         if (sent->IsFinished && !wasFinished && !Contains(paid, id))
             change.finished.push_back(sent);
     }
+    RequireFirstOfUser(season, change, userId);
     RequireDue(change, computerKickOffs, hasUserFixtureLeft);
     stored = images;
     return change;

@@ -2,6 +2,7 @@
 
 #include "club/gameplan/LineUpPower.h"
 #include "engine/reflect/EnumParser.h"
+#include "season/calendar/SeasonDates.h"
 #include "season/competitions/LeagueCompetition.h"
 #include "season/competitions/SeasonPlan.h"
 #include "server/Refusal.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr char OneLeague[] = "هر فصل یک لیگ دارد.";
 constexpr char OtherCompetitions[] =
     "رقابت‌های این فصل با آنچه برای این لیگ برگزار می‌شود یکی نیست.";
+constexpr char OtherFirstKickOffs[] =
+    "تاریخ شروع رقابت‌های این فصل با تقویم امروز یکی نیست: لیگ جمعه آینده شروع می‌شود و جام و تورنمنت‌ها پس از فاصله خود از جمعه یا سه‌شنبه آینده.";
 
 const LeagueCompetition& LeagueOf(const Competitions& season)
 {
@@ -32,6 +35,25 @@ std::vector<std::pair<CompetitionType, QString>> Kinds(const Competitions& seaso
                     std::identity());
 }
 
+/// Each competition is dated as the game makes it, and the World Cup only once its country is chosen: so each may have
+/// been made on any of the days.
+void RequireFirstKickOffs(const Competitions& season, const std::vector<SeasonPlan::Planned>& plan,
+                          const std::vector<DateTime>& daysOfMaking)
+{
+    const int leagueTeamCount = SeasonDates::LeagueTeamCount(season);
+    for (const auto& competition : season) {
+        const auto& planned = *FindIf(plan, [&](const auto& each) {
+            return std::pair(each.type, each.subType) == std::pair(competition->Type, competition->SubType());
+        });
+        Require(!competition->Matches.empty());
+        const DateTime sent{competition->Matches.front()->BeginTimeStamp};
+        Require(std::ranges::any_of(
+                    daysOfMaking,
+                    [&](DateTime day) { return SeasonDates::FirstKickOff(planned, day, leagueTeamCount) == sent; }),
+                OtherFirstKickOffs);
+    }
+}
+
 } // namespace
 
 bool SeasonStart::HasFixtureLeft(const Competition& competition, const QString& userId)
@@ -41,7 +63,8 @@ bool SeasonStart::HasFixtureLeft(const Competition& competition, const QString& 
     });
 }
 
-void SeasonStart::Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup)
+void SeasonStart::Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup,
+                         const std::vector<DateTime>& daysOfMaking)
 {
     const QString& userId = account.deviceId;
     Require(std::ranges::none_of(stored, [&](const auto& competition) { return HasFixtureLeft(*competition, userId); }),
@@ -56,7 +79,8 @@ void SeasonStart::Accept(Account& account, const Competitions& stored, const Com
     Require(SeasonPlan::IsStrongEnough(league, power), "قدرت کل شما کمتر از حد مجاز برای شرکت در این رقابت است.");
     Require(SeasonPlan::HasTitles(league, career),
             "شما پیش‌نیاز لازم برای شرکت در این مسابقه را ندارید.");
-    Require(Kinds(season) == Kinds(SeasonPlan::Competitions(league, career.UnlockedTournaments, withWorldCup)),
-            OtherCompetitions);
+    const auto plan = SeasonPlan::Competitions(league, career.UnlockedTournaments, withWorldCup);
+    Require(Kinds(season) == Kinds(plan), OtherCompetitions);
+    RequireFirstKickOffs(season, plan, daysOfMaking);
     career.UnlockedTournaments = SeasonPlan::Unspent(career.UnlockedTournaments);
 }

@@ -11,7 +11,9 @@ namespace SeasonStart {
 bool HasFixtureLeft(const Competition& competition, const QString& userId);
 
 /// Refuses `season`, which takes the place of `stored`, unless it is such a season; otherwise spends the unlocks that
-/// it plays. Each competition of it must already have the form that its configuration gives.
-void Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup);
+/// it plays. Each competition of it must already have the form that its configuration gives, and its first kick-off
+/// must be the one that the game's rule gives on one of `daysOfMaking`, the days on which the game may have made it.
+void Accept(Account& account, const Competitions& stored, const Competitions& season, bool withWorldCup,
+            const std::vector<DateTime>& daysOfMaking);
 
 } // namespace SeasonStart

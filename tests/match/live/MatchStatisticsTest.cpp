@@ -1,5 +1,6 @@
 #include "match/realtime/MatchStatistics.h"
 #include "core/model/CompactMatchData.h"
+#include "match/headless/MatchSimulatorEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,16 @@ struct Skip {
     const char* when;
     float shownMinutes;
     bool isExtraTime;
+    /// Whether the rest of play, level after main time, went on into extra time. Otherwise a skip in extra time ends
+    /// the match where it came.
+    bool wentToExtraTime = false;
 
     /// The minutes left unplayed, as a share of a whole match.
-    float UnplayedShare() const { return ((isExtraTime ? 120 : 90) - shownMinutes) / 90; }
+    float UnplayedShare() const
+    {
+        const float end = wentToExtraTime ? 120 : isExtraTime ? shownMinutes : 90;
+        return (end - shownMinutes) / 90;
+    }
 };
 
 /// What was played live before the skip.
@@ -34,11 +42,18 @@ struct Settled {
     int goals = 0;
     int yellowCards = 0;
     int redCards = 0;
+    /// Of the red cards, those that were a second yellow.
+    int secondYellows = 0;
+
+    /// A second yellow is one offence with the yellow that it comes with.
+    int Offences() const { return yellowCards + redCards - secondYellows; }
 };
 
 struct SkipMoment {
     Skip skip;
     Settled home, away;
+    /// The home side's lead when the user skipped.
+    int homeLead = 0;
 };
 
 } // namespace
@@ -49,8 +64,15 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
         {{"just after kick-off", 0.1875f, false}, 0.5f, 0, {0, 1}, {}, 50},
         {{"before a ball was kicked", 0, false}, 0, 0, {}, {}, 50},
         {{"ten minutes from the end", 80, false}, 70, 30, {30, 40}, {10, 15}, 67},
-        {{"in extra time", 100, true}, 40, 60, {40, 50}, {50, 60}, 41},
-        {{"in the shoot-out", 120, true}, 75, 25, {40, 50}, {30, 40}, 75},
+        {{"in extra time", 100, true, true}, 40, 60, {40, 50}, {50, 60}, 41},
+        {{"in the shoot-out", 120, true, true}, 75, 25, {40, 50}, {30, 40}, 75},
+        {{"ten minutes from the end of a tie that goes to extra time", 80, false, true},
+         70,
+         30,
+         {30, 40},
+         {10, 15},
+         63},
+        {{"in extra time, with a lead", 100, true}, 40, 60, {40, 50}, {50, 60}, 40},
     };
     for (const Played& played : cases) {
         SCOPED_TRACE(played.skip.when);
@@ -61,7 +83,8 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
         stats.away = {.passesAttempted = played.away.attempted,
                       .passesCompleted = played.away.completed,
                       .possessionTime = played.awayHeld};
-        stats.AddSettled({}, {}, played.skip.shownMinutes * 60, played.skip.isExtraTime);
+        stats.AddSettled({}, {}, {.wentToExtraTime = played.skip.wentToExtraTime}, played.skip.shownMinutes * 60,
+                         played.skip.isExtraTime);
 
         EXPECT_EQ(static_cast<int>(stats.PossessionPercentage(true)), played.homePossession);
         const float unplayedShare = played.skip.UnplayedShare();
@@ -76,42 +99,50 @@ TEST(MatchStatistics, TheMinutesThatASkipLeftUnplayedReadLikeAnOrdinaryMatch)
     }
 }
 
-TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachCardAndTheirTackles)
+TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachOffenceAndTheirTackles)
 {
     const SkipMoment moments[] = {
         {{"at kick-off", 0, false}, {}, {}},
         {{"at kick-off, with a booking", 0, false}, {.goals = 2, .yellowCards = 1}, {.goals = 1}},
         {{"ten minutes from the end, with two bookings", 80, false}, {.yellowCards = 2}, {}},
-        {{"in the last minute, with a second booking", 89.5f, false}, {}, {.yellowCards = 1, .redCards = 1}},
-        {{"in extra time, with a goal", 100, true}, {.goals = 1}, {}},
+        {{"in the last minute, with a second booking", 89.5f, false},
+         {},
+         {.yellowCards = 1, .redCards = 1, .secondYellows = 1}},
+        {{"in the last minute, with a booking and a sending-off", 89.5f, false}, {.yellowCards = 1, .redCards = 1}, {}},
+        {{"in extra time, with a goal", 100, true, true}, {.goals = 1}, {}},
+        {{"ten minutes from the end of a tie that goes to extra time", 80, false, true}, {.goals = 1}, {}},
+        {{"in extra time, with a lead", 100, true}, {}, {}, 1},
     };
     constexpr int LiveFouls = 1;
     for (const SkipMoment& moment : moments) {
         SCOPED_TRACE(moment.skip.when);
         MatchStatistics stats;
         stats.home.fouls = stats.away.fouls = LiveFouls;
-        const CompactMatchData before{.HomeGoal = 1, .AwayGoal = 1, .HomeYellowCards = 1};
-        CompactMatchData afterPlay = before;
-        afterPlay.HomeGoal += moment.home.goals;
-        afterPlay.AwayGoal += moment.away.goals;
-        afterPlay.HomeYellowCards += moment.home.yellowCards;
-        afterPlay.AwayYellowCards += moment.away.yellowCards;
-        afterPlay.HomeRedCards += moment.home.redCards;
-        afterPlay.AwayRedCards += moment.away.redCards;
-        stats.AddSettled(before, afterPlay, moment.skip.shownMinutes * 60, moment.skip.isExtraTime);
+        const CompactMatchData before{
+            .HomeGoal = static_cast<std::uint8_t>(1 + moment.homeLead), .AwayGoal = 1, .HomeYellowCards = 1};
+        CompactMatchData after = before;
+        after.HomeYellowCards += moment.home.yellowCards;
+        after.AwayYellowCards += moment.away.yellowCards;
+        after.HomeRedCards += moment.home.redCards;
+        after.AwayRedCards += moment.away.redCards;
+        const HeadlessPlay play{.score = {before.HomeGoal + moment.home.goals, before.AwayGoal + moment.away.goals},
+                                .wentToExtraTime = moment.skip.wentToExtraTime,
+                                .secondYellows = {moment.home.secondYellows, moment.away.secondYellows}};
+        stats.AddSettled(before, after, play, moment.skip.shownMinutes * 60, moment.skip.isExtraTime);
 
         const float unplayedShare = moment.skip.UnplayedShare();
         for (const bool isHome : {true, false}) {
             const SideStatistics& side = stats.Of(isHome);
             const Settled& settled = isHome ? moment.home : moment.away;
             // Each side's half of an ordinary match's 3.3 fouls and 9 tackles in the minutes left, and at least a
-            // foul for each card.
-            const int cards = settled.yellowCards + settled.redCards;
-            EXPECT_NEAR(side.fouls - LiveFouls, std::max<float>(3.3f * unplayedShare / 2, cards), 0.5);
-            EXPECT_GE(side.fouls - LiveFouls, cards);
+            // foul for each offence that was booked.
+            const int offences = settled.Offences();
+            EXPECT_NEAR(side.fouls - LiveFouls, std::max<float>(3.3f * unplayedShare / 2, offences), 0.5);
+            EXPECT_GE(side.fouls - LiveFouls, offences);
             EXPECT_NEAR(side.tackles, 9 * unplayedShare / 2, 0.5);
             EXPECT_EQ(side.shotsOnTarget, settled.goals);
             EXPECT_EQ(side.yellowCards, settled.yellowCards);
+            EXPECT_EQ(side.redCards, settled.redCards);
         }
     }
 }
