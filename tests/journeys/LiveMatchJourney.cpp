@@ -135,6 +135,22 @@ TEST_F(LiveMatchJourney, ASkipCountsWhatTheRestOfTheMatchSettledAndEveryRedCardW
     LiveMatch::CloseResult(*this);
 }
 
+TEST_F(LiveMatchJourney, TheConfettiOfAWinNeverLiesOverAFigure)
+{
+    constexpr double ConfettiSeconds = 3;
+    StartMatch();
+    DataManager::data->timers.firstMatch = 0;
+    LiveMatch::SkipIntro(*this);
+    Tap("skipMatch");
+    See("matchResult");
+    ASSERT_GT(MatchResultUI::Ins().view.userMargin, 0);
+    Screenshot("match-result-won", 0.6);
+
+    const Controls::Scraps scraps = WatchConfetti("matchResult", ConfettiSeconds);
+    EXPECT_GT(scraps.shown, 0);
+    EXPECT_EQ(scraps.overFigures, 0);
+}
+
 TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)
 {
     StartMatch();
@@ -161,15 +177,16 @@ TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)
         EXPECT_GE(passes.section('/', 1).toInt(), 20);
         EXPECT_GE(accuracy.chopped(1).toInt(), 75);
     }
-    // An ordinary match's 9 tackles and 3.3 fouls, and a foul for each card.
+    // An ordinary match's 9 tackles and 3.3 fouls, and a foul for each offence that was booked. A second yellow is
+    // one offence that shows as a yellow and a red, so the screen bounds the offences by the larger of the two.
     const auto [homeTackles, awayTackles] = figures("تکل");
     const auto [homeFouls, awayFouls] = figures("خطا");
     const auto [homeYellows, awayYellows] = figures("کارت زرد");
     const auto [homeReds, awayReds] = figures("کارت قرمز");
     EXPECT_GE(std::min(homeTackles.toInt(), awayTackles.toInt()), 4);
     EXPECT_GE(std::min(homeFouls.toInt(), awayFouls.toInt()), 1);
-    EXPECT_GE(homeFouls.toInt(), homeYellows.toInt() + homeReds.toInt());
-    EXPECT_GE(awayFouls.toInt(), awayYellows.toInt() + awayReds.toInt());
+    EXPECT_GE(homeFouls.toInt(), std::max(homeYellows.toInt(), homeReds.toInt()));
+    EXPECT_GE(awayFouls.toInt(), std::max(awayYellows.toInt(), awayReds.toInt()));
     LiveMatch::CloseResult(*this);
 }
 

@@ -28,11 +28,27 @@ TEST_F(Journey, ANewClubIsSetUpAndOutlastsARestart)
     See("نام وارد شده باید بیشتر از 2 حرف باشد");
     Type("manager-name", "آرش کمانگیر");
     Screenshot("starter-name", 8);
-    // The chooser opens on the first club, and the second tap of a double tap does not mark the one under it.
+    // The chooser opens on the Iranian league, which does not list the club that the team wears at first: no club is
+    // marked, and the second tap of a double tap does not mark the one under it.
     DoubleTap("next", DoubleTapPause);
     See("club-chooser");
-    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, 0);
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, std::nullopt);
+    EXPECT_FALSE(Find("club-chooser/confirm")->property("enabled").toBool());
+    PressBack();
+    const QString firstClub = TextOf("chosen-club");
 
+    // Opened again, it marks that club where its league is listed, and a confirm untouched keeps it.
+    Tap("change-club");
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, std::nullopt);
+    Tap("tab-English_PermierLeague");
+    const auto& chooser = SwitchTeamManager::Ins().view;
+    ASSERT_TRUE(chooser.marked);
+    EXPECT_EQ(chooser.teams.at(*chooser.marked).teamName, firstClub);
+    Screenshot("starter-chooser-first");
+    Tap("club-chooser/confirm");
+    EXPECT_EQ(TextOf("chosen-club"), firstClub);
+
+    Tap("change-club");
     Tap("tab-Spain_Laliga");
     EXPECT_FALSE(Find("club-chooser/confirm")->property("enabled").toBool());
     Tap("tab-Iran_PermierLeague");
@@ -40,6 +56,9 @@ TEST_F(Journey, ANewClubIsSetUpAndOutlastsARestart)
     Screenshot("starter-chooser");
     Tap("club-chooser/confirm");
     EXPECT_EQ(TextOf("chosen-club"), IranianClub(2).name_fa);
+    Tap("change-club");
+    EXPECT_EQ(SwitchTeamManager::Ins().view.marked, 2);
+    PressBack();
     Screenshot("starter-club");
 
     Type("club-name", "شیر");

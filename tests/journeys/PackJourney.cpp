@@ -52,6 +52,10 @@ TEST_F(Journey, OnePackAndATenPackAreRevealedAndKept)
     EXPECT_EQ(CountOf("cover"), 4);
     EXPECT_FALSE(Sees("best"));
     Tap("turn-all");
+    // The confetti of each card flies beneath all of them.
+    const Controls::Scraps scraps = WatchConfetti("reveal-ten", 1);
+    EXPECT_GT(scraps.shown, 0);
+    EXPECT_EQ(scraps.overFigures, 0);
     See("best");
     Screenshot("reveal-ten-4-best", 0.8);
     EXPECT_EQ(CountOf("cover"), 0);

@@ -85,7 +85,10 @@ TEST_F(Journey, AnotherDeviceRecoversAnAccountByItsPhoneNumberAndPlaysOn)
     Tap("submit");
     See("تعداد تلاش‌ها بیش از حد مجاز است. کد جدیدی درخواست کنید.");
 
-    // The number has had its three codes of the hour.
+    // The code with which the number was registered is its holder's, so this device has a third code of the hour, and
+    // no fourth.
+    Tap("resend");
+    WaitUntil([] { return !LoadingPanel::Ins().view.panel; }, "the third code");
     Tap("resend");
     See("دیگر دوباره تلاش کنید.");
     Screenshot("recovery-later");

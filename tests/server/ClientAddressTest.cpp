@@ -196,12 +196,41 @@ TEST_P(ClientQuotas, AnEarlierCodeIsAcceptedOnceAndEndsTheOthers)
     EXPECT_FALSE(verifies(codes[2])) << "ended by the first";
 }
 
+TEST_P(ClientQuotas, ASiteAsksAsOneAndTheOwnersNewPhoneAtHomeStillGetsHisCode)
+{
+    constexpr int Networks = 4;
+    constexpr int DevicesEach = 3;
+    const RawHttp::Origin home = At("192.0.2.60");
+    const QString number = Json::Write(OwnersNumber);
+    // Messages are slow, so the player asked three times before the number was his.
+    ASSERT_EQ(Send(home, "RegisterTeamV2", Club(), "owner").data, "Done");
+    for (int code = 0; code < 3; ++code)
+        ASSERT_EQ(Send(home, "RequestToSendSMS", number, "owner").data, Done);
+    ASSERT_EQ(Send(home, "RequestToVerifyPhoneNumber", Proof(OwnersNumber, LastCode(server)), "owner").data, Done);
+
+    int sent = 0;
+    for (int network = 0; network < Networks; ++network) {
+        for (int device = 0; device < DevicesEach; ++device) {
+            const RawHttp::Origin site =
+                At("2001:db8:77:" + QByteArray::number(network) + "::" + QByteArray::number(device + 1));
+            sent += Send(site, AskBySms, number, QString("site-%1-%2").arg(network).arg(device)).data == Done;
+        }
+    }
+    EXPECT_EQ(sent, 3) << "one /48 is one asker";
+
+    // His phone is lost, and a new one asks from home.
+    EXPECT_EQ(Send(home, AskBySms, number, "new-phone").data, Done);
+    EXPECT_EQ(Send(home, RecoverBySms, Proof(OwnersNumber, LastCode(server)), "new-phone").data, Done);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ClientQuotas, testing::ValuesIn(Routes),
                          [](const testing::TestParamInfo<Route>& route) { return route.param.name; });
 
 constexpr int RaisedForEachAddress = 40;
 constexpr int ForEachPrefix = 100;
-constexpr int Budget = 150;
+constexpr int Budget = 160;
+/// A tenth of the budget, which only holders on their own devices may draw.
+constexpr int Reserved = 16;
 
 /// An address's quota raised above its default, and a budget small enough to spend.
 class RaisedQuotas : public ClientQuotas {
@@ -234,8 +263,13 @@ private:
     int _asked = 0;
 };
 
-TEST_P(RaisedQuotas, AWideNetworkIsStoppedByItsPrefixAndEveryClientByTheBudget)
+TEST_P(RaisedQuotas, AWideNetworkIsStoppedByItsPrefixAndEveryStrangerByTheBudgetAndAHolderOnHisOwnDeviceIsNot)
 {
+    const RawHttp::Origin home = At("192.0.2.60");
+    const QString number = Json::Write(OwnersNumber);
+    ASSERT_EQ(Send(home, "RegisterTeamV2", Club(), "owner").data, "Done");
+    ASSERT_EQ(Send(home, "RequestToSendSMS", number, "owner").data, Done);
+    ASSERT_EQ(Send(home, "RequestToVerifyPhoneNumber", Proof(OwnersNumber, LastCode(server)), "owner").data, Done);
     EXPECT_EQ(AskFor(At("198.51.100.40"), RaisedForEachAddress + 5).first, RaisedForEachAddress);
 
     constexpr int Networks = 15;
@@ -251,13 +285,17 @@ TEST_P(RaisedQuotas, AWideNetworkIsStoppedByItsPrefixAndEveryClientByTheBudget)
     EXPECT_EQ(fromPrefix, ForEachPrefix);
     EXPECT_THAT(refusal.toStdString(), testing::HasSubstr("از این شبکه"));
 
-    const auto [sent, spent] = AskFor(At("2001:db8:49::7"), CodesForEachNetwork * 2);
-    EXPECT_EQ(sent, Budget - RaisedForEachAddress - ForEachPrefix);
+    const auto [sent, spent] = AskFor(At("2001:db8:49::7"), CodesForEachNetwork);
+    EXPECT_EQ(sent, Budget - Reserved - 1 - RaisedForEachAddress - ForEachPrefix);
     const std::string budgetSpent = "ارسال کد تایید در این ساعت به سقف خود رسیده است. " + std::string(InAnHour);
     EXPECT_EQ(spent.toStdString(), budgetSpent);
     EXPECT_EQ(AskFor(At("192.0.2.1"), 1).second.toStdString(), budgetSpent) << "an honest player elsewhere";
-    EXPECT_EQ(Sent(), Budget);
-    EXPECT_THAT(process.Log().toStdString(), testing::HasSubstr("The 150 verification codes of the hour are sent"));
+    EXPECT_EQ(Send(At("192.0.2.44"), AskBySms, number, "new-phone").error.toStdString(), budgetSpent)
+        << "the holder on a new phone";
+    EXPECT_EQ(Send(home, AskBySms, number, "owner").data, Done) << "the holder on his own device";
+    EXPECT_EQ(Sent(), Budget - Reserved + 1);
+    EXPECT_THAT(process.Log().toStdString(),
+                testing::HasSubstr("The 144 verification codes of the hour that strangers may be sent are sent"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RaisedQuotas, testing::ValuesIn(Routes),

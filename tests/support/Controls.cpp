@@ -1,6 +1,7 @@
 #include "support/Controls.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace {
 
@@ -108,6 +109,35 @@ void Controls::BrowseLists(QQuickItem* root)
         Browse(list, "contentX", "originX", "atXEnd", list->width(), list->property("contentWidth").toDouble());
         Browse(list, "contentY", "originY", "atYEnd", list->height(), list->property("contentHeight").toDouble());
     }
+}
+
+QRectF Controls::ShownRect(const QQuickItem* item)
+{
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (holder->clip())
+            shown &= holder->mapRectToScene(holder->boundingRect());
+    }
+    return shown;
+}
+
+Controls::Scraps Controls::ScrapsOn(QQuickItem* root)
+{
+    static const QRegularExpression digit("\\d");
+    Scraps scraps;
+    QList<QRectF> figures;
+    // In the order they are painted, so that the figures collected so far lie beneath the next item.
+    for (const QQuickItem* item : Visible(root)) {
+        const QRectF shown = ShownRect(item);
+        if (TextOf(item).contains(digit))
+            figures << shown;
+        if (item->parentItem()->objectName() != "confetti" || shown.isEmpty())
+            continue;
+        ++scraps.shown;
+        if (std::ranges::any_of(figures, [&](const QRectF& figure) { return shown.intersects(figure); }))
+            ++scraps.overFigures;
+    }
+    return scraps;
 }
 
 bool Controls::IsReachable(QQuickItem* item)

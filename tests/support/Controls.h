@@ -16,6 +16,18 @@ QString TextOf(const QQuickItem* item);
 
 QPoint Centre(const QQuickItem* item);
 
+/// Where in the window the item may show: its bounds, cut by each item around it that clips.
+QRectF ShownRect(const QQuickItem* item);
+
+struct Scraps {
+    int shown = 0;
+    /// Those that lie over a figure painted before them: a text with a digit, on a label or drawn in a picture.
+    int overFigures = 0;
+};
+
+/// The scraps of confetti below the root that show.
+Scraps ScrapsOn(QQuickItem* root);
+
 /// Moves the scroll views around the item until its centre shows.
 void ScrollIntoView(QQuickItem* item);
 

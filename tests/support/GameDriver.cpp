@@ -156,6 +156,28 @@ void GameDriver::AwaitInput()
         WaitUntil([&] { return !Window().Input().IsHolding(); }, "input to be taken");
 }
 
+void GameDriver::TapInTurn(const QList<QPoint>& points, double pauseSeconds, Pointer pointer)
+{
+    AwaitInput();
+    for (qsizetype tap = 0; tap < points.size(); ++tap) {
+        if (tap > 0)
+            Wait(pauseSeconds);
+        if (pointer == Pointer::Mouse) {
+            QTest::mouseClick(&Window(), Qt::LeftButton, {}, points[tap]);
+        } else {
+            Touch().press(0, points[tap]);
+            Touch().release(0, points[tap]);
+        }
+    }
+    Wait(SecondsAfterInput);
+}
+
+QTest::QTouchEventSequence GameDriver::Touch()
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return QTest::touchEvent(&Window(), screen);
+}
+
 void GameDriver::Drag(const QString& from, const QString& to)
 {
     const QPoint end = Controls::Centre(Reach(to));
@@ -233,6 +255,19 @@ void GameDriver::Wait(double seconds)
 {
     for (int frames = qCeil(seconds / Frames::Length); frames > 0; frames -= FramesPerLook)
         StepFrames(std::min(frames, FramesPerLook));
+}
+
+Controls::Scraps GameDriver::WatchConfetti(const QString& name, double seconds)
+{
+    QQuickItem* control = Find(name);
+    Controls::Scraps total;
+    for (int frames = qCeil(seconds / Frames::Length); frames > 0; --frames) {
+        const Controls::Scraps scraps = Controls::ScrapsOn(control);
+        total.shown += scraps.shown;
+        total.overFigures += scraps.overFigures;
+        StepFrames(1);
+    }
+    return total;
 }
 
 void GameDriver::DrawFrame()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/GameWindow.h"
+#include "support/Controls.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
 #include <QAnimationDriver>
+#include <QTest>
 #include <QVariantAnimation>
 
 /// Plays the real game in an offscreen window against the real server program, on a frame clock that it steps itself.
@@ -53,6 +55,15 @@ public:
     /// double tap is held back, and a user's next tap comes later.
     void AwaitInput();
 
+    enum class Pointer { Mouse, Finger };
+
+    /// Taps the points in turn, that many seconds apart, at a user's pace: it waits neither for what a tap brings nor
+    /// for the game to take the next.
+    void TapInTurn(const QList<QPoint>& points, double pauseSeconds, Pointer pointer = Pointer::Mouse);
+
+    /// A finger on the touch screen.
+    QTest::QTouchEventSequence Touch();
+
     void Drag(const QString& from, const QString& to);
 
     /// Turns a wheel over a control. An ordinary mouse wheel moves up and down, towards the user when positive; a
@@ -75,6 +86,9 @@ public:
 
     /// Plays this much game time, frame by frame.
     void Wait(double seconds);
+
+    /// Plays this much game time frame by frame, and sums up the scraps of confetti in the control at each frame.
+    Controls::Scraps WatchConfetti(const QString& name, double seconds);
 
     /// Plays one frame and draws it, as the running game does.
     void DrawFrame();

@@ -14,6 +14,14 @@ CARD_SIZE = (400, 540)
 BANNER_SIZE = (400, 200)
 TOOTH = 8
 
+# Left, top, right and bottom.
+Box = tuple[float, float, float, float]
+# Where a pack's card shows its players and its foil: below its name and above the count of its players, its chances,
+# its timer and its buttons.
+CARD_ART = (16, 104, 384, 290)
+# Where a banner shows its players: beside its texts and above its timer.
+BANNER_ART = (8, 8, 150, 136)
+
 
 @dataclass(frozen=True)
 class Theme:
@@ -119,11 +127,21 @@ def wrapper(theme: Theme) -> str:
     )
 
 
-def background(theme: Theme, width: int, height: int, centre: tuple[int, int], reach: int) -> str:
-    """Light bursts from the centre, and the edges stay dark enough for text."""
+def scattered(dice: random.Random, centre: tuple[int, int], spread: float, box: Box) -> tuple[float, float]:
+    """A point drawn around the centre, drawn again until it lies in the box."""
+    left, top, right, bottom = box
+    while True:
+        x, y = (dice.gauss(axis, spread) for axis in centre)
+        if left <= x <= right and top <= y <= bottom:
+            return x, y
+
+
+def background(theme: Theme, width: int, height: int, centre: tuple[int, int], reach: int, art: Box) -> str:
+    """Light bursts from the centre, and the edges stay dark enough for text. The sparks stay in the art's box, clear
+    of the texts and figures that the screen lays over the picture."""
     dice = random.Random(theme.light)
     sparks = (
-        sparkle(*(dice.gauss(axis, reach / 4) for axis in centre), dice.uniform(2, 7), 0.5)
+        sparkle(*scattered(dice, centre, reach / 4, art), dice.uniform(2, 7), 0.5)
         for _ in range(18)
     )
     middle = svg.blend(theme.light, theme.dark, 0.6)
@@ -162,8 +180,8 @@ def beam() -> str:
 
 def build():
     for name, theme in THEMES.items():
-        card = background(theme, *CARD_SIZE, centre=(200, 210), reach=320)
-        banner = background(theme, *BANNER_SIZE, centre=(70, 90), reach=210)
+        card = background(theme, *CARD_SIZE, centre=(200, 210), reach=320, art=CARD_ART)
+        banner = background(theme, *BANNER_SIZE, centre=(70, 90), reach=210, art=BANNER_ART)
         yield f"pictures/wrappers/{name}.svg", wrapper(theme)
         yield f"pictures/packs/{name}.svg", card
         yield f"pictures/banners/{name}.svg", banner

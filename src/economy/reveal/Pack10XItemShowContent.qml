@@ -70,8 +70,11 @@ TapArea {
         filled: true
     }
 
+    // Beneath all the cards too, so that no scrap lies over a card's figures.
     Loader {
-        anchors.centerIn: parent
+        parent: slot.table
+        x: slot.x + slot.width / 2
+        y: slot.y + slot.height / 2
         active: !slot.covered
         sourceComponent: Confetti {
             count: slot.modelData.isRare ? 18 : 8

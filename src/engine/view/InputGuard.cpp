@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QQmlEngine>
 #include <QStyleHints>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -15,6 +17,15 @@ constexpr double Never = -std::numeric_limits<double>::infinity();
 double DoubleTapSeconds()
 {
     return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
+}
+
+/// A finger lands less precisely than a mouse, so its second tap may land further from its first.
+double DoubleTapReach(const QPointerEvent& event)
+{
+    const QPointingDevice* device = event.pointingDevice();
+    const bool isTouch = device && device->type() == QInputDevice::DeviceType::TouchScreen;
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    return isTouch ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
 }
 
 } // namespace
@@ -38,13 +49,21 @@ void InputGuard::ServeTo(QObject& engine)
 
 bool InputGuard::IsHolding() const
 {
-    return _clock() < _heldUntil;
+    return Holds({_heldAt, 0});
 }
 
 void InputGuard::layerChanged()
 {
     // The tap that changed it, or one just before, is the first of a double tap whose second is yet to come.
-    _heldUntil = std::max(_heldUntil, _lastPress + DoubleTapSeconds());
+    // Only the latest tap is held: one that came after another is no second tap of the other.
+    _heldUntil = _lastPress + DoubleTapSeconds();
+    _heldAt = _lastPoint;
+}
+
+bool InputGuard::Holds(const Press& press) const
+{
+    const QPointF offset = press.point - _heldAt;
+    return _clock() < _heldUntil && std::hypot(offset.x(), offset.y()) <= press.reach;
 }
 
 bool InputGuard::eventFilter(QObject* watched, QEvent* event)
@@ -60,13 +79,18 @@ bool InputGuard::Drops(const QEvent& event)
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin:
-        if (!_isDropping && !IsHolding()) {
+    case QEvent::TouchBegin: {
+        const auto& pointer = static_cast<const QPointerEvent&>(event);
+        const Press press{pointer.points().isEmpty() ? QPointF() : pointer.points().first().position(),
+                          DoubleTapReach(pointer)};
+        if (!_isDropping && !Holds(press)) {
             _lastPress = _clock();
+            _lastPoint = press.point;
             return false;
         }
         _isDropping = true;
         return true;
+    }
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
         return _isDropping;

@@ -2,13 +2,17 @@
 
 #include "server/ClientAddress.h"
 #include "server/HourlyQuota.h"
+#include "server/contact/WrongGuesses.h"
 
 namespace {
 
 using CodeQuotas::Asker;
+using CodeQuotas::FromStrangers;
 
 /// A spent budget is told to the log once in this time, however many are refused.
 constexpr TimeSpan WarningInterval = TimeSpan::Minutes(1);
+
+constexpr char FromHolder[] = "recipient = ? AND (account_id = ? OR device_id IN (?, ?))";
 
 const QString TooManyCodes =
     "تعداد درخواست‌های کد بیش از حد مجاز است. لطفاً %1 دیگر دوباره تلاش کنید.";
@@ -16,7 +20,77 @@ const QString TooManyFromAddress =
     "از این شبکه در یک ساعت گذشته کدهای تایید بسیاری درخواست شده است. لطفاً %1 دیگر دوباره تلاش کنید.";
 const QString BudgetSpent = "ارسال کد تایید در این ساعت به سقف خود رسیده است. لطفاً %1 دیگر دوباره تلاش کنید.";
 
-Asker AskerOf(Call& call, const Contact& contact)
+/// The moment of the `most`-th newest code of the last hour that matches the condition, when there are as many.
+template <class... Keys>
+std::optional<std::int64_t> LastCounted(Call& call, int most, const std::string& condition, const Keys&... keys)
+{
+    const std::string sql = "SELECT sent_at FROM verification_codes WHERE (" + condition +
+                            ") AND sent_at > ? ORDER BY sent_at DESC LIMIT 1 OFFSET ?";
+    return call.store.Value<std::int64_t>(sql.c_str(), keys..., (call.now - HourlyQuota::Window).ticks,
+                                          std::int64_t{most - 1});
+}
+
+template <class... Keys>
+void RequireFewer(Call& call, int most, const QString& refusal, const std::string& condition, const Keys&... keys)
+{
+    HourlyQuota::RequireFewer(call, LastCounted(call, most, condition, keys...), HourlyQuota::Window, refusal);
+}
+
+/// The holder has a share of his own, which no stranger touches. Each other asker has a share from his network and
+/// one from his device, and all of them together a bounded total, so that a stranger with a few networks uses up his
+/// own.
+void RequireNumberShare(Call& call, const Contact& contact, const Asker& asker)
+{
+    const Quotas& quotas = call.quotas;
+    const CodeQuotas::Holder& holder = asker.holder;
+    const auto require = [&](int most, const std::string& condition, const auto&... keys) {
+        RequireFewer(call, most, TooManyCodes, condition, contact.value, holder.account, holder.device,
+                     holder.formerDevice, keys...);
+    };
+    if (asker.isHolder) {
+        require(quotas.codesForEachNumber, FromHolder);
+        return;
+    }
+    require(quotas.codesForEachNumber, FromStrangers + std::string(" AND prefix = ?"), asker.prefix);
+    require(quotas.codesForEachNumber, FromStrangers + std::string(" AND device_id = ?"), asker.device);
+    require(quotas.codesForEachNumberInAll, FromStrangers);
+}
+
+void RequireAskerShare(Call& call, const Asker& asker)
+{
+    const Quotas& quotas = call.quotas;
+    RequireFewer(call, quotas.codesForEachDevice, TooManyCodes, "device_id = ?", asker.device);
+    if (asker.account != 0)
+        RequireFewer(call, quotas.codesForEachAccount, TooManyCodes, "account_id = ?", asker.account);
+    RequireFewer(call, quotas.codesForEachAddress, TooManyFromAddress, "address = ?", asker.address);
+    RequireFewer(call, quotas.codesForEachPrefix, TooManyFromAddress, "prefix = ?", asker.prefix);
+}
+
+/// Whoever asks, the gateway sends no more than the budget in an hour, and the last of it only to holders on their
+/// own devices, so that no flood of strangers silences an owner's phone.
+void RequireBudget(Call& call, const Asker& asker)
+{
+    static DateTime lastWarning;
+    const Quotas& quotas = call.quotas;
+    const int forStrangers = quotas.codesEachHour - quotas.codesReservedForHolders;
+    const auto lastCounted = LastCounted(call, asker.isHolder ? quotas.codesEachHour : forStrangers, "1");
+    if (lastCounted && lastWarning + WarningInterval <= call.now) {
+        lastWarning = call.now;
+        if (asker.isHolder)
+            qWarning("The %d verification codes of the hour are sent: no more are sent until one of them is an hour "
+                     "old",
+                     quotas.codesEachHour);
+        else
+            qWarning("The %d verification codes of the hour that strangers may be sent are sent: only holders on "
+                     "their own devices are sent the %d kept for them",
+                     forStrangers, quotas.codesReservedForHolders);
+    }
+    HourlyQuota::RequireFewer(call, lastCounted, HourlyQuota::Window, BudgetSpent);
+}
+
+} // namespace
+
+Asker CodeQuotas::AskerOf(Call& call, const Contact& contact)
 {
     Asker asker{.device = call.request.deviceId,
                 .address = call.clientAddress,
@@ -25,72 +99,16 @@ Asker AskerOf(Call& call, const Contact& contact)
         asker.account = call.Caller().id;
     if (const auto holder = Contacts::OwnerOf(call.store, contact)) {
         const Account& account = call.AccountById(*holder);
-        asker.isHolder = account.deviceId == asker.device || account.user->lastDeviceId == asker.device;
+        asker.holder = {.account = account.id, .device = account.deviceId, .formerDevice = account.user->lastDeviceId};
+        asker.isHolder = asker.device == asker.holder.device || asker.device == asker.holder.formerDevice;
     }
     return asker;
 }
 
-/// The codes of the last hour that match the condition.
-template <class... Keys>
-HourlyQuota::Events Counted(Call& call, const char* condition, const Keys&... keys)
+void CodeQuotas::Require(Call& call, const Contact& contact, const Asker& asker)
 {
-    const std::string sql = std::string("SELECT COUNT(*), MIN(sent_at) FROM verification_codes WHERE ") + condition;
-    return call.store.Query<int, std::int64_t>(sql.c_str(), keys...).front();
-}
-
-/// The holder has a share of his own, which no stranger touches. Each other asker has a share from his address and one
-/// from his device, and all of them together a bounded total, so that a stranger with a few networks uses up his own.
-void RequireNumberShare(Call& call, const Contact& contact, const Asker& asker)
-{
-    const Quotas& quotas = call.quotas;
-    if (asker.isHolder) {
-        HourlyQuota::Require(call, Counted(call, "recipient = ? AND is_holder", contact.value),
-                             quotas.codesForEachNumber, TooManyCodes);
-        return;
-    }
-    HourlyQuota::Require(call,
-                         Counted(call, "recipient = ? AND NOT is_holder AND address = ?", contact.value, asker.address),
-                         quotas.codesForEachNumber, TooManyCodes);
-    HourlyQuota::Require(
-        call, Counted(call, "recipient = ? AND NOT is_holder AND device_id = ?", contact.value, asker.device),
-        quotas.codesForEachNumber, TooManyCodes);
-    HourlyQuota::Require(call, Counted(call, "recipient = ? AND NOT is_holder", contact.value),
-                         quotas.codesForEachNumberInAll, TooManyCodes);
-}
-
-void RequireAskerShare(Call& call, const Asker& asker)
-{
-    const Quotas& quotas = call.quotas;
-    HourlyQuota::Require(call, Counted(call, "device_id = ?", asker.device), quotas.codesForEachDevice, TooManyCodes);
-    if (asker.account != 0)
-        HourlyQuota::Require(call, Counted(call, "account_id = ?", asker.account), quotas.codesForEachAccount,
-                             TooManyCodes);
-    HourlyQuota::Require(call, Counted(call, "address = ?", asker.address), quotas.codesForEachAddress,
-                         TooManyFromAddress);
-    HourlyQuota::Require(call, Counted(call, "prefix = ?", asker.prefix), quotas.codesForEachPrefix,
-                         TooManyFromAddress);
-}
-
-/// Whoever asks, the gateway sends no more than the budget in an hour.
-void RequireBudget(Call& call)
-{
-    static DateTime lastWarning;
-    const HourlyQuota::Events events = Counted(call, "1");
-    if (std::get<0>(events) >= call.quotas.codesEachHour && lastWarning + WarningInterval <= call.now) {
-        lastWarning = call.now;
-        qWarning("The %d verification codes of the hour are sent: no more are sent until one of them is an hour old",
-                 call.quotas.codesEachHour);
-    }
-    HourlyQuota::Require(call, events, call.quotas.codesEachHour, BudgetSpent);
-}
-
-} // namespace
-
-Asker CodeQuotas::Require(Call& call, const Contact& contact)
-{
-    const Asker asker = AskerOf(call, contact);
+    WrongGuesses::Allowed(call, contact, asker);
     RequireNumberShare(call, contact, asker);
     RequireAskerShare(call, asker);
-    RequireBudget(call);
-    return asker;
+    RequireBudget(call, asker);
 }

@@ -64,13 +64,26 @@ void Contacts::Open(Profile& profile, ContactKind kind)
     profile.*CanChangeField(kind) = true;
 }
 
+QString Contacts::TakenRefusal(ContactKind kind)
+{
+    return kind == ContactKind::Phone ? "این شماره تلفن روی اکانت دیگری ثبت شده است."
+                                      : "این ایمیل روی اکانت دیگری ثبت شده است.";
+}
+
+void Contacts::RequireOpen(Call& call, ContactKind kind)
+{
+    Require(IsOpen(*call.Caller().profile, kind), "برای تغییر دوباره، ابتدا امکان تغییر را باز کنید.");
+}
+
+bool Contacts::IsTakenByAnother(Call& call, const Contact& contact)
+{
+    return OwnerOf(call.store, contact).value_or(call.Caller().id) != call.Caller().id;
+}
+
 void Contacts::RequireAvailable(Call& call, const Contact& contact)
 {
-    const Account& account = call.Caller();
-    Require(IsOpen(*account.profile, contact.kind), "برای تغییر دوباره، ابتدا امکان تغییر را باز کنید.");
-    Require(OwnerOf(call.store, contact).value_or(account.id) == account.id,
-            contact.kind == ContactKind::Phone ? "این شماره تلفن روی اکانت دیگری ثبت شده است."
-                                               : "این ایمیل روی اکانت دیگری ثبت شده است.");
+    RequireOpen(call, contact.kind);
+    Require(!IsTakenByAnother(call, contact), TakenRefusal(contact.kind));
 }
 
 void Contacts::Register(Call& call, const Contact& contact)

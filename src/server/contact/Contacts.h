@@ -27,6 +27,15 @@ std::optional<std::int64_t> OwnerOf(Store& store, const Contact& contact);
 bool IsOpen(const Profile& profile, ContactKind kind);
 void Open(Profile& profile, ContactKind kind);
 
+/// Refuses unless the caller's profile may take a detail of that kind now.
+void RequireOpen(Call& call, ContactKind kind);
+
+/// Whether an account other than the caller's holds it.
+bool IsTakenByAnother(Call& call, const Contact& contact);
+
+/// What the user is told when another account holds it.
+QString TakenRefusal(ContactKind kind);
+
 /// Refuses unless the caller may register it now.
 void RequireAvailable(Call& call, const Contact& contact);
 

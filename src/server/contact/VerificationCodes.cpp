@@ -1,12 +1,16 @@
 #include "server/contact/VerificationCodes.h"
 
 #include "core/util/SecureRandom.h"
+#include "engine/base/Lists.h"
 #include "engine/reflect/EnumParser.h"
 #include "server/HourlyQuota.h"
 #include "server/contact/CodeQuotas.h"
+#include "server/contact/WrongGuesses.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+
+#include <span>
 
 namespace {
 
@@ -14,6 +18,8 @@ constexpr int SmallestCode = 100'000;
 constexpr int LargestCode = 999'999;
 constexpr TimeSpan Lifetime = TimeSpan::Minutes(5);
 constexpr int TriesForEachCode = 5;
+/// What a code that was never sent has for its digest: no typed code matches it.
+const QString NoDigest = "";
 
 /// A code is live until it is used, or until another of its recipient's codes on its device is.
 enum CodeState { Live, Used, Ended };
@@ -73,12 +79,29 @@ void WriteToOutbox(const Call& call, const Contact& contact, int code)
         throw Error("Cannot write the outbox: " + outbox.errorString());
 }
 
+/// Counts a code against the quotas, or refuses when it would be one too many.
+void Record(Call& call, CodePurpose purpose, const Contact& contact, const QString& digest)
+{
+    call.store.Execute("DELETE FROM verification_codes WHERE sent_at < ?", (call.now - HourlyQuota::Window).ticks);
+    const CodeQuotas::Asker asker = CodeQuotas::AskerOf(call, contact);
+    CodeQuotas::Require(call, contact, asker);
+    call.store.Execute("INSERT INTO verification_codes (device_id, purpose, recipient, digest, sent_at, address, "
+                       "prefix, account_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       asker.device, EnumName(purpose), contact.value, digest, call.now.ticks, asker.address,
+                       asker.prefix, asker.account);
+}
+
 } // namespace
 
 void VerificationCodes::CreateTable(Store& store)
 {
-    // Codes last an hour at most, so a data folder from before they were counted by network starts the table anew.
-    if (!store.Value<int>("SELECT 1 FROM pragma_table_info('verification_codes') WHERE name = 'prefix'"))
+    // Codes last an hour at most, so a data folder from before they were counted by network, or before their holder
+    // was known only when they are counted, starts the table anew.
+    const auto hasColumn = [&](const char* name) {
+        return store.Value<int>("SELECT 1 FROM pragma_table_info('verification_codes') WHERE name = ?", QString(name))
+            .has_value();
+    };
+    if (!hasColumn("prefix") || hasColumn("is_holder"))
         store.ExecuteScript("DROP TABLE IF EXISTS verification_codes");
     store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS verification_codes (
@@ -92,22 +115,21 @@ void VerificationCodes::CreateTable(Store& store)
             state INTEGER NOT NULL DEFAULT 0,
             address TEXT NOT NULL,
             prefix TEXT NOT NULL,
-            account_id INTEGER NOT NULL,
-            is_holder INTEGER NOT NULL)
+            account_id INTEGER NOT NULL)
     )");
 }
 
 void VerificationCodes::Send(Call& call, CodePurpose purpose, const Contact& contact)
 {
-    call.store.Execute("DELETE FROM verification_codes WHERE sent_at < ?", (call.now - HourlyQuota::Window).ticks);
-    const CodeQuotas::Asker asker = CodeQuotas::Require(call, contact);
-
     const int code = SecureRandom::NextInt(SmallestCode, LargestCode);
-    call.store.Execute("INSERT INTO verification_codes (device_id, purpose, recipient, digest, sent_at, address, "
-                       "prefix, account_id, is_holder) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       asker.device, EnumName(purpose), contact.value, Digest(call, code), call.now.ticks,
-                       asker.address, asker.prefix, asker.account, std::int64_t{asker.isHolder});
+    Record(call, purpose, contact, Digest(call, code));
     WriteToOutbox(call, contact, code);
+}
+
+void VerificationCodes::Withhold(Call& call, CodePurpose purpose, const Contact& contact, const QString& answer)
+{
+    Record(call, purpose, contact, NoDigest);
+    throw CountedRefusal(answer);
 }
 
 void VerificationCodes::Redeem(Call& call, CodePurpose purpose, const Contact& contact, const QString& code)
@@ -123,12 +145,18 @@ void VerificationCodes::Redeem(Call& call, CodePurpose purpose, const Contact& c
     if (live.empty())
         RefuseDead(call, sent.front(), ownsContact);
 
+    // Near a ceiling of wrong guesses, a guess is weighed against no more codes than it allows.
+    const CodeQuotas::Asker asker = CodeQuotas::AskerOf(call, contact);
+    const auto allowed = std::size_t(WrongGuesses::Allowed(call, contact, asker));
+    const std::span<const SentCode> weighed = std::span(live).first(std::min(live.size(), allowed));
+
     // Messages often arrive out of order, so any code that still lives is taken, and it ends the others.
     const QString typed = Digest(call, Contact::WithLatinDigits(code).toInt());
-    const auto match = std::ranges::find(live, typed, &SentCode::digest);
-    if (match == live.end()) {
-        for (const SentCode& each : live)
+    const auto match = std::ranges::find(weighed, typed, &SentCode::digest);
+    if (match == weighed.end()) {
+        for (const SentCode& each : weighed)
             call.store.Execute("UPDATE verification_codes SET tries = tries + 1 WHERE id = ?", each.id);
+        WrongGuesses::Count(call, contact, asker, Count(weighed));
         throw CountedRefusal("کد تایید اشتباه وارد شده است");
     }
     for (const SentCode& each : live)

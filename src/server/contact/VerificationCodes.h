@@ -16,11 +16,17 @@ void CreateTable(Store& store);
 
 /// Sends a new code. Refuses when the asker has had his share of that recipient's codes in the last hour, or all
 /// askers together have, or the device, the account, the client's address or network has asked for too many, or the
-/// hour's budget for all clients is spent.
+/// hour's budget for all clients is spent, or the asker's guesses at the recipient would reach a ceiling.
 void Send(Call& call, CodePurpose purpose, const Contact& contact);
 
+/// Counts the ask as a code sent, sends none, and answers with the refusal: for an ask whose answer tells something
+/// of the recipient, as that no account holds it, so that nobody learns it faster than codes are sent. Past a quota,
+/// the quota's refusal answers in its place.
+[[noreturn]] void Withhold(Call& call, CodePurpose purpose, const Contact& contact, const QString& answer);
+
 /// Uses the code up, or refuses. A wrong guess is counted although the request is refused, so call this before
-/// changing anything. When the caller already owns the contact, the repeat of a request that succeeded passes.
+/// changing anything. Past a ceiling of wrong guesses, the typed code is not weighed. When the caller already owns
+/// the contact, the repeat of a request that succeeded passes.
 void Redeem(Call& call, CodePurpose purpose, const Contact& contact, const QString& code);
 
 } // namespace VerificationCodes

@@ -4,6 +4,7 @@
 #include "net/records/CodeProof.h"
 #include "server/Wallet.h"
 #include "server/contact/VerificationCodes.h"
+#include "server/contact/WrongGuesses.h"
 
 namespace {
 
@@ -11,18 +12,30 @@ void Prepare(Call& call)
 {
     Contacts::CreateTable(call.store);
     VerificationCodes::CreateTable(call.store);
+    WrongGuesses::CreateTable(call.store);
+}
+
+/// That another account holds it is told no faster than codes are sent, as recovery tells that none does.
+void RequireAvailable(Call& call, const Contact& contact)
+{
+    Contacts::RequireOpen(call, contact.kind);
+    if (Contacts::IsTakenByAnother(call, contact))
+        VerificationCodes::Withhold(call, CodePurpose::Register, contact, Contacts::TakenRefusal(contact.kind));
 }
 
 QString ChangeEmailAddress(Call& call)
 {
-    Contacts::Register(call, Contact::Parse(ContactKind::Email, call.Payload<QString>()));
+    const Contact email = Contact::Parse(ContactKind::Email, call.Payload<QString>());
+    if (Contacts::IsTakenByAnother(call, email))
+        RequireAvailable(call, email);
+    Contacts::Register(call, email);
     return Done;
 }
 
 QString SendPhoneCode(Call& call)
 {
     const Contact phone = Contact::Parse(ContactKind::Phone, call.Payload<QString>());
-    Contacts::RequireAvailable(call, phone);
+    RequireAvailable(call, phone);
     VerificationCodes::Send(call, CodePurpose::Register, phone);
     return Done;
 }

@@ -41,7 +41,8 @@ template <ContactKind Kind>
 QString SendCode(Call& call)
 {
     const Contact contact = Contact::Parse(Kind, call.Payload<QString>());
-    Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount);
+    if (!Contacts::OwnerOf(call.store, contact))
+        VerificationCodes::Withhold(call, CodePurpose::Recover, contact, NoSuchAccount);
     VerificationCodes::Send(call, CodePurpose::Recover, contact);
     return Done;
 }

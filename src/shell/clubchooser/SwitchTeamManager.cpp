@@ -6,6 +6,7 @@
 #include "core/model/ProfileRules.h"
 #include "economy/ads/TapsellManager.h"
 #include "net/requests/Requests.h"
+#include "season/career/CompetitionListProvider.h"
 #include "season/reference/TeamDataHolder.h"
 #include "shell/analytics/StarterAnalyticsLogger.h"
 #include "shell/clubchooser/SwitchLeagueManager.h"
@@ -46,6 +47,7 @@ SwitchTeamManager::SwitchTeamManager()
 void SwitchTeamManager::Active()
 {
     view.isFree = StarterManager::IsOnboarding() || !DataManager::data->isInitialized;
+    MarkChosenClub();
     OnChangeLeague(_listed);
     view.panel = true;
 }
@@ -82,8 +84,21 @@ void SwitchTeamManager::OnChangeLeague(LeagueType type)
     _listed = type;
     view.teams = ClubsOf(type);
     view.marked.reset();
-    if (type == _type)
-        SelectTeam(_id);
+    if (type == _type && _id)
+        SelectTeam(*_id);
+}
+
+void SwitchTeamManager::MarkChosenClub()
+{
+    _id.reset();
+    for (const LeagueType league : CompetitionListProvider::GetPlayableLeagues()) {
+        const std::vector<TeamData>& clubs = TeamDataHolder::LoadLeagueData(league).team;
+        if (const TeamData* chosen = FindBy(clubs, &TeamData::name_en, DataManager::data->team.teamUniqId)) {
+            _id = static_cast<int>(chosen - clubs.data());
+            _type = league;
+            return;
+        }
+    }
 }
 
 void SwitchTeamManager::DefaultTeam()

@@ -40,14 +40,17 @@ public:
 
 private:
     void OnChangeLeague(LeagueType type);
+    /// Each time the chooser opens, the club that the team wears is the one marked where its league is listed, so that
+    /// a confirm untouched changes nothing.
+    void MarkChosenClub();
     void DefaultTeam();
     std::optional<SwitchTeamController> Marked() const;
     Task<> PreSubmit(SwitchTeamController club, bool hasPrice);
     void Confirm(const SwitchTeamController& club);
 
     LeagueType _listed = LeagueType::Iran_PermierLeague;
-    /// The card that was marked last, and its league.
-    int _id = 0;
+    /// The card that was marked last, if any, and its league.
+    std::optional<int> _id;
     LeagueType _type = LeagueType::Iran_PermierLeague;
 };
 

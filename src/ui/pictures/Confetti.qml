@@ -9,6 +9,7 @@ Item {
     property real reach: 500
     property real progress: 0
 
+    objectName: "confetti"
     visible: progress < 1
 
     NumberAnimation on progress { from: 0; to: 1; duration: 3000 }

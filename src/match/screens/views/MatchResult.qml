@@ -63,6 +63,23 @@ Item {
         border.width: 2
 
         NumberAnimation on scale { from: 0.7; to: 1; duration: 450; easing.type: Easing.OutBack }
+        // Within the board and beneath what it shows, so that it never lies over a figure. Short of the rounded ends,
+        // so that it stays inside their curve.
+        Item {
+            anchors { fill: parent; leftMargin: scoreboard.radius; rightMargin: scoreboard.radius }
+            clip: true
+
+            Loader {
+                anchors.centerIn: parent
+                active: Scene.MatchResultUI.userMargin > 0
+                sourceComponent: Confetti {
+                    count: 64
+                    reach: 560
+                    // No white, which would blur the white names above it.
+                    colors: [Theme.gold, Theme.lime, Theme.sky]
+                }
+            }
+        }
         Side {
             objectName: "homeSide"
             x: scoreboard.width / 2 + Theme.gap
@@ -121,10 +138,5 @@ Item {
         kind: Button.Primary
         text: "ادامه"
         onTapped: Scene.MatchResultUI.Finish()
-    }
-    Loader {
-        anchors.centerIn: scoreboard
-        active: Scene.MatchResultUI.userMargin > 0
-        sourceComponent: Confetti { colors: [Theme.gold, Theme.lime, Theme.white, Theme.sky] }
     }
 }
