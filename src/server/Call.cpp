@@ -12,6 +12,9 @@ void RequireStorable(const QString& text)
     Require(text.size() <= MostStoredLength);
 }
 
+const QString DamagedAccount =
+    "اطلاعات این حساب کاربری خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
+
 } // namespace
 
 Call::Call(RequestStruct request, const HandlerTable& handlers, Store& store, Content& content, const Quotas& quotas,
@@ -42,7 +45,20 @@ Account& Call::Caller()
 Account& Call::AccountById(std::int64_t id)
 {
     const auto found = _accounts.find(id);
-    return found != _accounts.end() ? found->second : _accounts.emplace(id, store.Load(id)).first->second;
+    if (found != _accounts.end())
+        return found->second;
+    try {
+        return _accounts.emplace(id, store.Load(id)).first->second;
+    } catch (const DamagedRecord& damage) {
+        RefuseDamaged(damage);
+    }
+}
+
+void Call::RefuseDamaged(const DamagedRecord& damage) const
+{
+    // The operator mends the row; until then only its own requests, and those that read it, are refused.
+    qWarning("%s: %s", qUtf8Printable(request.uri), damage.what());
+    throw Refusal(DamagedAccount);
 }
 
 void Call::SaveChanges()

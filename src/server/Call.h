@@ -41,13 +41,13 @@ public:
     T& Document(const Account& account)
     {
         const DocumentKey key{account.id, TypeName<T>()};
-        OpenDocument& document = _documents[key];
-        if (!document.record) {
+        auto open = _documents.find(key);
+        if (open == _documents.end()) {
             const auto stored = store.LoadDocument(key.first, key.second);
-            const auto record = std::make_shared<T>(stored ? Json::Read<T>(*stored) : T{});
-            document = {record, [record] { return Json::Write(*record); }};
+            const auto record = std::make_shared<T>(stored ? ReadDocument<T>(account, key.second, *stored) : T{});
+            open = _documents.emplace(key, OpenDocument{record, [record] { return Json::Write(*record); }}).first;
         }
-        return *static_cast<T*>(document.record.get());
+        return *static_cast<T*>(open->second.record.get());
     }
 
     template <class T>
@@ -72,6 +72,21 @@ public:
 
 private:
     using DocumentKey = std::pair<std::int64_t, QString>;
+
+    template <class T>
+    T ReadDocument(const Account& account, const QString& kind, const QString& text) const
+    {
+        try {
+            return Json::Read<T>(text);
+        } catch (const JsonError& error) {
+            RefuseDamaged(DamagedRecord(QString("Account %1 (%2): its %3 does not decode: %4")
+                                            .arg(account.id)
+                                            .arg(account.publicId, kind, error.Message())));
+        }
+    }
+
+    /// Logs what the store cannot read, and refuses the request.
+    [[noreturn]] void RefuseDamaged(const DamagedRecord& damage) const;
 
     struct OpenDocument {
         std::shared_ptr<void> record;

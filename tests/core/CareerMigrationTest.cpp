@@ -1,3 +1,4 @@
+#include "club/stadium/FanbaseRules.h"
 #include "core/data/CareerStatsConverter.h"
 
 namespace {
@@ -67,6 +68,47 @@ TEST(CareerMigration, TotalsCountNoMoreThanTheMatchesAllowAndTheLargestAddUpWith
         EXPECT_EQ(sum(largest, field), INT_MAX);
         EXPECT_TRUE(std::ranges::all_of(largest, [&](const Entry& line) { return line.*field >= 0; }));
     }
+}
+
+/// Titles by the thousand million share the totals out as a title or two of each would: none is lost or counted twice.
+TEST(CareerMigration, TheLargestTitleCountsSplitTheLinesAsSmallOnesDo)
+{
+    constexpr int Half = 1 << 30;
+    struct Case {
+        const char* what;
+        std::vector<int> titles;
+        std::vector<int> matches, wins, goals;
+        int fans;
+    };
+    const Case cases[] = {
+        {"two of the largest", {INT_MAX, INT_MAX}, {50, 50}, {30, 30}, {75, 75}, 8650},
+        {"two of 2^30", {Half, Half}, {50, 50}, {30, 30}, {75, 75}, 8650},
+        {"three of 2^30", {Half, Half, Half}, {34, 33, 33}, {20, 20, 20}, {50, 50, 50}, 9650},
+        {"one large, one small", {INT_MAX, 1}, {100, 0}, {60, 0}, {150, 0}, 8650},
+    };
+    const auto older = [](const std::vector<int>& titles) {
+        GameplayStruct old{.totalMatch = 100, .matchWon = 60, .Goal = 150};
+        GameplayStruct_Trophies leagues;
+        int* const counts[] = {&leagues.English_PermierLeague, &leagues.Spain_Laliga, &leagues.Italy_SerieA};
+        for (std::size_t line = 0; line < titles.size(); ++line)
+            *counts[line] = titles[line];
+        old.totalTrophy.Add("offlineLeague", leagues);
+        return old;
+    };
+    for (const auto& [what, titles, matches, wins, goals, fans] : cases) {
+        const UserCareerStats career = CareerStatsConverter::Convert(older(titles));
+        EXPECT_EQ(Map(career.Entries, &Entry::Titles), titles) << what;
+        EXPECT_EQ(Map(career.Entries, &Entry::Matches), matches) << what;
+        EXPECT_EQ(Map(career.Entries, &Entry::Wins), wins) << what;
+        EXPECT_EQ(Map(career.Entries, &Entry::GoalsFor), goals) << what;
+        // The base, the 60 wins and the standing of each league that the lines name.
+        EXPECT_EQ(FanbaseRules::Fanbase(career), fans) << what;
+    }
+
+    // The largest totals too: 2^31 - 1 matches split in two halves, the odd one taken back from the first.
+    GameplayStruct largest{.totalMatch = INT_MAX};
+    largest.totalTrophy.Add("offlineLeague", {.English_PermierLeague = INT_MAX, .Spain_Laliga = INT_MAX});
+    EXPECT_THAT(Map(CareerStatsConverter::Convert(largest).Entries, &Entry::Matches), ElementsAre(Half - 1, Half));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "club/gameplan/LineUpPower.h"
 #include "club/stadium/StadiumCatalogue.h"
 #include "club/staff/StaffCatalogue.h"
+#include "engine/reflect/EnumParser.h"
 #include "net/records/JobRequest.h"
 #include "support/Printers.h"
+#include "support/RawHttp.h"
+#include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +75,32 @@ TEST_F(FacilityHandlers, SigningExtendsAContractAndOnlySelectingPutsOnDuty)
     EXPECT_TRUE(server.Stored().staff->doctor.IsDefault());
     EXPECT_EQ(server.Send("RequestToSelectStaff", choice).data, "done");
     EXPECT_EQ(server.Stored().staff->doctor.GetCurrentDuration(), 2 * doctor.duration);
+}
+
+TEST_F(FacilityHandlers, OverHttpAStaffOfferAsksForThePowerOfTheLineUpAsTheGameCountsIt)
+{
+    const StaffDetails& offer = *StaffCatalogue::GetStaffById(StaffType::HeadCoach, "duarte_valverim");
+    ASSERT_EQ(offer.minTeamOverall, 1250);
+    server.Edit([&](Account& account) { TestServer::GiveMisplacedSquad(account, offer.minTeamOverall); });
+    const Account misplaced = server.Stored();
+    const Squad squad = Squad::FromServer(*misplaced.squad);
+    ASSERT_GE(squad.SquadOverall(), offer.minTeamOverall) << "the cards' own overalls are enough";
+    ASSERT_LT(LineUpPower::Of(squad, EnumParser<FormationType>::Parse(misplaced.team->formationType)),
+              offer.minTeamOverall)
+        << "the line-up's are not";
+
+    ServerProcess process(server.DataFolder());
+    process.Start();
+    const auto sign = [&] {
+        const QString choice = Json::Write(std::pair{StaffType::HeadCoach, offer.id});
+        return RawHttp::Post(QUrl(process.Address()), RawHttp::Envelope("RequestToBuyStaff", choice, server.device));
+    };
+    EXPECT_EQ(sign().error, offer.TooWeakMessage());
+    EXPECT_TRUE(Json::Write(server.Stored().Record()) == Json::Write(misplaced.Record())) << "a refusal keeps nothing";
+
+    server.Edit(TestServer::ReverseTheEleven);
+    EXPECT_FALSE(sign().IsFailure());
+    EXPECT_EQ(server.Stored().staff->headCoach.list.GetValue(offer.id, 0), offer.duration);
 }
 
 TEST_F(FacilityHandlers, FinishingAnAnalysisIsPricedFromTheSecondsLeft)

@@ -1,5 +1,6 @@
 #include "club/market/StaffDetailsManager.h"
 
+#include "club/gameplan/LineUpPower.h"
 #include "club/gameplan/TacticManager.h"
 #include "club/market/StaffMenuManager.h"
 #include "club/staff/StaffCatalogue.h"
@@ -54,7 +55,8 @@ void StaffDetailsManager::Initialize(const QString& id)
 
 void StaffDetailsManager::Purchase()
 {
-    if (DataManager::data->squad.SquadOverall() < _offer.minTeamOverall) {
+    // The server measures the same, from the stored line-up.
+    if (LineUpPower::Of(DataManager::data->squad, DataManager::data->team.formationType) < _offer.minTeamOverall) {
         LocalNotificationManager::Ins().Error(_offer.TooWeakMessage());
         return;
     }

@@ -67,7 +67,9 @@ UserCareerStats CareerStatsConverter::Convert(const GameplayStruct& older)
                   GetTrophyCount(gameplay.totalTrophy, KnockoutKey, name));
     }
 
-    const double allTitles = Sum(entries, &Entry::Titles);
+    // Each line holds up to the largest int of titles, so their sum takes 64 bits.
+    const auto allTitles =
+        static_cast<double>(Sum(entries, [](const Entry& entry) { return std::int64_t{entry.Titles}; }));
     for (const auto& [field, total] : SharedTotals) {
         for (Entry& entry : entries)
             entry.*field = RoundToInt(entry.Titles / allTitles * gameplay.*total);

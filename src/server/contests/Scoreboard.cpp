@@ -57,12 +57,22 @@ void Scoreboard::Prepare(Call& call)
 
 std::vector<Board> Scoreboard::TakeEnded(Call& call, const Account& account)
 {
-    const auto rows = call.store.Query<QString>(
+    const auto rows = call.store.Query<QString, QString>(
         R"(UPDATE scores SET is_settled = 1
            WHERE account_id = ? AND NOT is_settled AND (SELECT ends_at FROM boards WHERE id = board_id) <= ?
-           RETURNING (SELECT terms FROM boards WHERE id = board_id))",
+           RETURNING board_id, (SELECT terms FROM boards WHERE id = board_id))",
         account.id, call.now.ticks);
-    return Map(rows, [](const auto& row) { return Json::Read<Board>(std::get<0>(row)); });
+    std::vector<Board> ended;
+    for (const auto& [id, terms] : rows) {
+        // A row that a backup restored in part cannot be paid from, and must keep none of its players from the game.
+        const auto board = Json::TryRead<Board>(terms);
+        if (board && board->id == id)
+            ended.push_back(*board);
+        else
+            qWarning("The terms of board %s cannot be read: account %lld is not paid from it", qUtf8Printable(id),
+                     static_cast<long long>(account.id));
+    }
+    return ended;
 }
 
 Scoreboard::Scoreboard(Call& call, Board board) : _call(call), _board(std::move(board))

@@ -1,7 +1,8 @@
 #include "server/handlers/Handlers.h"
 
+#include "club/gameplan/LineUpPower.h"
 #include "club/staff/StaffCatalogue.h"
-#include "core/model/Squad.h"
+#include "engine/reflect/EnumParser.h"
 #include "server/Wallet.h"
 
 namespace {
@@ -12,7 +13,10 @@ QString BuyStaff(Call& call)
     const StaffDetails& offer = Required(StaffCatalogue::GetStaffById(type, id));
     Account& account = call.Caller();
     Require(offer.PriceType() == ResourceType::Gem || offer.PriceType() == ResourceType::Coin);
-    Require(Squad::FromServer(*account.squad).SquadOverall() >= offer.minTeamOverall, offer.TooWeakMessage());
+    // As the game measures it: the stored line-up, each starter at the place of his slot.
+    const auto formation = Required(EnumParser<FormationType>::TryParse(account.team->formationType));
+    Require(LineUpPower::Of(Squad::FromServer(*account.squad), formation) >= offer.minTeamOverall,
+            offer.TooWeakMessage());
 
     Wallet::Charge(account, offer.PriceType(), offer.price);
     StaffItem& slot = (*account.staff)[type];

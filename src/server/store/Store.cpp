@@ -34,6 +34,25 @@ QString DatabasePath(const QString& dataFolder)
     return dataFolder + "/velquarin.sqlite";
 }
 
+/// Every account is made with all of its areas, and the handlers rely on them.
+GetUserAccountResponseV3 ReadRecord(std::int64_t id, const QString& publicId, const QString& text)
+{
+    const QString account = QString("Account %1 (%2)").arg(id).arg(publicId);
+    GetUserAccountResponseV3 record;
+    try {
+        record = Json::Read<GetUserAccountResponseV3>(text);
+    } catch (const JsonError& error) {
+        throw DamagedRecord(account + " does not decode: " + error.Message());
+    }
+    ForEachField<GetUserAccountResponseV3>([&](auto field) {
+        if constexpr (IsA<std::decay_t<decltype(record.*field.pointer)>, std::optional>) {
+            if (!(record.*field.pointer))
+                throw DamagedRecord(QString("%1 has no '%2'").arg(account, field.name));
+        }
+    });
+    return record;
+}
+
 } // namespace
 
 Store::Store(const QString& dataFolder) : Database(DatabasePath(dataFolder)), _dataFolder(dataFolder)
@@ -81,7 +100,7 @@ Account Store::Load(std::int64_t id)
     if (rows.empty())
         throw DatabaseError(QString("There is no account %1").arg(id));
     const auto& [deviceId, publicId, record] = rows.front();
-    return {Json::Read<GetUserAccountResponseV3>(record), id, deviceId, publicId};
+    return {ReadRecord(id, publicId, record), id, deviceId, publicId};
 }
 
 void Store::Save(const Account& account)

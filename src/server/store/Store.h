@@ -4,6 +4,13 @@
 #include "server/store/Account.h"
 #include "server/store/Database.h"
 
+/// A stored account or document that the server cannot read: it came from an import, an older version or a backup
+/// restored in part. The message names the account.
+class DamagedRecord : public Error {
+public:
+    using Error::Error;
+};
+
 /// The server's data: accounts, the private documents that topics keep beside them, and the clock. A topic that must
 /// search across accounts adds tables of its own.
 class Store : public Database {
@@ -23,6 +30,7 @@ public:
     static bool HasPublicIdForm(const QString& text);
 
     std::int64_t Create(const QString& deviceId, const GetUserAccountResponseV3& record);
+    /// Raises a DamagedRecord when the record does not decode or lacks one of its areas.
     Account Load(std::int64_t id);
     void Save(const Account& account);
     void SetDevice(std::int64_t id, const QString& deviceId);

@@ -1,0 +1,162 @@
+#include "net/records/LeaderboardRecords.h"
+#include "server/contests/Scoreboard.h"
+#include "support/RawHttp.h"
+#include "support/ServerProcess.h"
+#include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto Owner = "damaged-owner";
+constexpr auto Neighbour = "neighbour";
+constexpr auto Damaged =
+    "اطلاعات این حساب کاربری خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
+
+/// What an import, an older version or a backup restored in part leaves of an account: its record, from the healthy
+/// one, and the documents kept beside it.
+struct Damage {
+    const char* what;
+    std::function<QString(GetUserAccountResponseV3)> record;
+    QString documents;
+};
+
+Damage Row(const char* what, QString text)
+{
+    return {what, [text](auto) { return text; }, {}};
+}
+
+template <class Area>
+Damage Without(const char* what, std::optional<Area> GetUserAccountResponseV3::* area)
+{
+    return {what,
+            [area](GetUserAccountResponseV3 record) {
+                record.*area = std::nullopt;
+                return Json::Write(record);
+            },
+            {}};
+}
+
+const LeaderboardRequest WeeklyBoard{"Iran_Azadegan", "Weekly"};
+
+/// The kinds of document that the handlers keep.
+const QStringList DocumentKinds{
+    "AnalysesDocument", "DeliveredCirculars", "FanbaseDocument",    "FetchedConfiguration",
+    "LastFuseDocument", "LastSaleDocument",   "LastSeasonUpload",   "LatestRaids",
+    "PackVideos",       "PaidFinishes",       "RedeemedPromoCodes", "ServerCompetitionsResponse",
+};
+
+const Damage Damages[] = {
+    Row("an empty record", "{}"),
+    Row("a record that is no JSON", "{\"user\":"),
+    Row("a record of another shape", R"({"res":"rich","squad":[1,2]})"),
+    Row("a list", "[]"),
+    Without("no gameplay area", &GetUserAccountResponseV3::gameplayData),
+    Without("no wallet", &GetUserAccountResponseV3::res),
+    Without("no header", &GetUserAccountResponseV3::user),
+    Without("no squad", &GetUserAccountResponseV3::squad),
+    Without("no staff", &GetUserAccountResponseV3::staff),
+    Without("no career", &GetUserAccountResponseV3::careerStats),
+    {"documents that are no JSON", [](auto record) { return Json::Write(record); }, "{\"competitions\":"},
+    {"documents of another shape", [](auto record) { return Json::Write(record); }, R"({"fans":"many","ids":7})"},
+};
+
+/// Two players on one store, the first of whose rows is damaged, served by the real program.
+class DamagedRecords : public testing::Test {
+protected:
+    DamagedRecords()
+    {
+        for (const char* device : {Owner, Neighbour}) {
+            server.device = device;
+            server.Register();
+        }
+        server.device = Owner;
+        const Account owner = server.Stored();
+        healthy = owner.Record();
+        ownerId = owner.id;
+        publicId = owner.publicId;
+        // Both on the week's board, which lists each manager from his record.
+        server.Transact([&](Call& call) {
+            Scoreboard board(call, Board::OfLeague(LeagueType::Iran_Azadegan, LeaderPeriodType::Weekly, call.now));
+            for (const char* device : {Owner, Neighbour})
+                board.Add(*call.store.IdOfDevice(device), 10);
+        });
+        process.Start();
+    }
+
+    void Store(const Damage& damage)
+    {
+        server.Transact([&](Call& call) {
+            call.store.Execute("UPDATE accounts SET record = ? WHERE device_id = ?", damage.record(healthy),
+                               QString(Owner));
+            call.store.Execute("DELETE FROM documents WHERE account_id = ?", ownerId);
+            for (const QString& kind : damage.documents.isNull() ? QStringList() : DocumentKinds)
+                call.store.Execute("INSERT INTO documents VALUES (?, ?, ?)", ownerId, kind, damage.documents);
+        });
+    }
+
+    ResponseStruct Post(const QString& uri, const QString& data, const QString& device)
+    {
+        return RawHttp::Post(QUrl(process.Address()), RawHttp::Envelope(uri, data, device));
+    }
+
+    TestServer server;
+    ServerProcess process{server.DataFolder()};
+    GetUserAccountResponseV3 healthy;
+    std::int64_t ownerId = 0;
+    QString publicId;
+};
+
+TEST_F(DamagedRecords, RefuseOnlyTheirOwnersRequestsAndThoseThatReadThemAndSayWhichInTheLog)
+{
+    for (const Damage& damage : Damages) {
+        const char* what = damage.what;
+        const qsizetype logged = process.Log().size();
+        Store(damage);
+        for (const QString& name : server.Core().RequestNames()) {
+            const ResponseStruct reply = Post(name, "", Owner);
+            ASSERT_NE(reply.code, RawHttp::Unanswered.code) << name.toStdString() << " ended the server on " << what;
+            EXPECT_NE(reply.code, 500) << name.toStdString() << " on " << what;
+        }
+        EXPECT_EQ(Post("GetUserAccountV3", "", Owner).error, Damaged) << what;
+        // A profile shows the record alone.
+        const QString view = Post("RequestToViewUserAccount", Json::Write(publicId), Neighbour).error;
+        EXPECT_EQ(view, damage.documents.isNull() ? Damaged : "") << what;
+        const ResponseStruct neighbours = Post("GetUserAccountV3", "", Neighbour);
+        EXPECT_FALSE(neighbours.IsFailure()) << what << ": " << neighbours.error.toStdString();
+        EXPECT_THAT(neighbours.data.toStdString(), HasSubstr(Neighbour)) << what;
+        const ResponseStruct board = Post("GetOfflineLeaderboard", Json::Write(WeeklyBoard), Neighbour);
+        EXPECT_FALSE(board.IsFailure()) << what << ": " << board.error.toStdString();
+        EXPECT_THAT(process.Log().mid(logged).toStdString(), HasSubstr(publicId.toStdString())) << what;
+    }
+
+    Store(Row("the record mended", Json::Write(healthy)));
+    EXPECT_FALSE(Post("GetUserAccountV3", "", Owner).IsFailure()) << "a mended row is served again";
+}
+
+TEST_F(DamagedRecords, ABoardWhoseTermsCannotBeReadIsPassedOverByEveryoneWhoScoredOnIt)
+{
+    const std::pair<const char*, QString> terms[] = {
+        {"terms that are no JSON", "{\"id\":"},
+        {"the terms of another board", Json::Write(Board{.id = "another", .prizes = {{}}})},
+    };
+    for (const auto& [what, text] : terms) {
+        const QString board = QString("damaged-") + what;
+        server.Transact([&](Call& call) {
+            call.store.ExecuteScript("DELETE FROM scores; DELETE FROM boards");
+            call.store.Execute("INSERT INTO boards (id, ends_at, terms) VALUES (?, 0, ?)", board, text);
+            call.store.Execute("INSERT INTO scores (board_id, account_id, score, reached_at) "
+                               "SELECT ?, id, 10, 0 FROM accounts WHERE device_id IN (?, ?)",
+                               board, QString(Owner), QString(Neighbour));
+        });
+        for (const char* device : {Owner, Neighbour}) {
+            const ResponseStruct account = Post("GetUserAccountV3", "", device);
+            EXPECT_FALSE(account.IsFailure()) << what << ": " << account.error.toStdString();
+        }
+        EXPECT_THAT(process.Log().toStdString(), HasSubstr(board.toStdString()));
+    }
+}
+
+} // namespace
