@@ -1,5 +1,6 @@
 #include "net/records/LeaderboardRecords.h"
 #include "server/contests/Scoreboard.h"
+#include "server/season/PlayedMatch.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
@@ -156,6 +157,34 @@ TEST_F(DamagedRecords, ABoardWhoseTermsCannotBeReadIsPassedOverByEveryoneWhoScor
             EXPECT_FALSE(account.IsFailure()) << what << ": " << account.error.toStdString();
         }
         EXPECT_THAT(process.Log().toStdString(), HasSubstr(board.toStdString()));
+    }
+}
+
+TEST_F(DamagedRecords, ARaidWhoseRowIsBrokenOrLostRefusesItsEntrantsAndLeavesTheirMatchesToBePlayed)
+{
+    const QString sprint = Json::Write(QString("sprint"));
+    constexpr auto DamagedRaid =
+        "اطلاعات این نبرد خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
+    ASSERT_FALSE(Post("RequestToJoinRaid", sprint, Owner).IsFailure());
+    // The owner's raid is the first; the neighbour's, which he joins once the owner's is broken, is another.
+    const std::pair<const char*, const char*> damages[] = {
+        {"a raid that does not decode", "UPDATE raids SET body = '{\"id\":'"},
+        {"a raid that is not stored", "DELETE FROM raids WHERE id = (SELECT min(id) FROM raids)"},
+    };
+    for (const auto& [what, script] : damages) {
+        server.Transact([&](Call& call) { call.store.ExecuteScript(script); });
+        const qsizetype logged = process.Log().size();
+        for (const char* request : {"RequestToJoinRaid", "RequestToClaimRaidReward"})
+            EXPECT_EQ(Post(request, sprint, Owner).error, DamagedRaid) << request << " on " << what;
+        EXPECT_THAT(process.Log().mid(logged).toStdString(), HasSubstr("Raid ")) << what;
+        EXPECT_FALSE(Post("GetUserAccountV3", "", Owner).IsFailure()) << what;
+        const ResponseStruct neighbours = Post("RequestToJoinRaid", sprint, Neighbour);
+        EXPECT_FALSE(neighbours.IsFailure()) << what << ": " << neighbours.error.toStdString();
+        // A match counts towards no raid that cannot be read, and is played all the same.
+        server.Transact([&](Call& call) {
+            const PlayedMatch match{.league = LeagueType::Iran_Azadegan, .goalsFor = 1, .outcome = MatchOutcome::Win};
+            EXPECT_NO_THROW(call.handlers.OnMatchPlayed.Raise(call, call.Caller(), match)) << what;
+        });
     }
 }
 

@@ -1,9 +1,14 @@
 #include "server/contests/Raid.h"
 
 #include "engine/base/Shuffled.h"
+#include "engine/json/Json.h"
+#include "server/Refusal.h"
 #include "server/contests/Managers.h"
 
 namespace {
+
+const QString DamagedRaid =
+    "اطلاعات این نبرد خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
 
 bool IsWithin(int count, int limit)
 {
@@ -21,15 +26,37 @@ void Raid::Prepare(Call& call)
 
 Raid Raid::Load(Call& call, std::int64_t id)
 {
-    return Json::Read<Raid>(call.store.Value<QString>("SELECT body FROM raids WHERE id = ?", id).value());
+    std::optional<Raid> raid = TryLoad(call, id);
+    Require(raid.has_value(), DamagedRaid);
+    return *std::move(raid);
+}
+
+std::optional<Raid> Raid::TryLoad(Call& call, std::int64_t id)
+{
+    const auto body = call.store.Value<QString>("SELECT body FROM raids WHERE id = ?", id);
+    QString damage = "it is not stored";
+    if (body) {
+        try {
+            return Json::Read<Raid>(*body);
+        } catch (const JsonError& error) {
+            damage = "it does not decode: " + error.Message();
+        }
+    }
+    // A backup restored in part may lack the row or hold a broken one, until the operator mends it.
+    qWarning("%s: Raid %lld: %s", qUtf8Printable(call.request.uri), static_cast<long long>(id), qUtf8Printable(damage));
+    return std::nullopt;
 }
 
 Raid Raid::Join(Call& call, const FootballRaidConfigDto& terms)
 {
     Raid raid{.terms = terms, .creatAt = call.now};
-    if (const auto id = call.store.Value<std::int64_t>("SELECT id FROM raids WHERE waiting_type = ?", terms.raidType))
-        raid = Load(call, *id);
-    else
+    if (const auto id = call.store.Value<std::int64_t>("SELECT id FROM raids WHERE waiting_type = ?", terms.raidType)) {
+        if (std::optional<Raid> waiting = TryLoad(call, *id))
+            raid = *std::move(waiting);
+        else // No newcomer waits in a raid that cannot be read.
+            call.store.Execute("UPDATE raids SET waiting_type = NULL WHERE id = ?", *id);
+    }
+    if (!raid.id)
         raid.id =
             *call.store.Value<std::int64_t>("INSERT INTO raids VALUES (NULL, ?, '') RETURNING id", terms.raidType);
 

@@ -21,7 +21,10 @@ struct Raid {
     std::vector<RaidEntrant> entrants;
 
     static void Prepare(Call& call);
+    /// Refuses the request when the row is lost or broken.
     static Raid Load(Call& call, std::int64_t id);
+    /// None, with a line in the log, when the row is lost or broken.
+    static std::optional<Raid> TryLoad(Call& call, std::int64_t id);
     /// Puts the caller in the raid of that kind that is filling up, or in a new one. Rivals take the free places.
     static Raid Join(Call& call, const FootballRaidConfigDto& terms);
     void Save(Call& call) const;

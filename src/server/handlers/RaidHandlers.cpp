@@ -78,14 +78,17 @@ QString ClaimPrize(Call& call)
     return Wallet::Reply(account);
 }
 
+/// A raid that cannot be read, or that has lost the account, counts nothing and leaves the match to be played.
 void CountMatch(Call& call, Account& account, const PlayedMatch& match)
 {
     for (const QString& raidType : account.footballRaid) {
-        Raid raid = LatestRaid(call, account, raidType);
-        if (raid.Status(call.now) != FootballRaidStatusType::active)
+        const std::int64_t* id = call.Document<LatestRaids>(account).ids.Find(raidType);
+        std::optional<Raid> raid = id ? Raid::TryLoad(call, *id) : std::nullopt;
+        if (!raid || raid->Status(call.now) != FootballRaidStatusType::active ||
+            !FindBy(raid->entrants, &RaidEntrant::accountId, account.id))
             continue;
-        raid.CountMatch(raid.RecordOf(account), {match.goalsFor, match.goalsAgainst});
-        raid.Save(call);
+        raid->CountMatch(raid->RecordOf(account), {match.goalsFor, match.goalsAgainst});
+        raid->Save(call);
     }
 }
 
