@@ -16,7 +16,8 @@ Item {
     Repeater {
         model: fan.cards.length
 
-        PlayerCardController {
+        // Only the faces, as these cards open nothing.
+        PlayerCardController_Item {
             required property int index
             readonly property int side: [0, -1, 1][index]
 
@@ -26,8 +27,10 @@ Item {
             scale: side ? 0.84 : 1
             rotation: 9 * side
             transformOrigin: Item.Bottom
-            card: fan.cards[index]
-            opensDetails: false
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            card: fan.cards[index]?.playerData ? fan.cards[index] : null
+            sharpness: 1
         }
     }
 }

@@ -14,22 +14,41 @@ Page {
         spacing: Theme.space
         model: Scene.PackManager.lists
         delegate: PackController { height: packs.height }
-        header: ScrollList {
+        // A column, not a list of its own: a list would make its first banner before it has its height, and then
+        // lay it out again.
+        header: Flickable {
             id: banners
+
+            readonly property int count: bannerRepeater.count
 
             width: count > 0 ? 340 + Theme.space : 0
             height: packs.height
-            spacing: Theme.space
+            contentHeight: bannerColumn.height
             interactive: count > 3
-            model: Scene.BannerManagerPack.bannerList
-            delegate: BannerControllerPack {
-                x: Theme.space
-                width: 340
-                height: (banners.height + Theme.space) / Math.max(2, Math.min(3, banners.count)) - Theme.space
-                onTapped: {
-                    packNavigator.navigate(modelData.referencePackId);
-                    if (Routes.table[modelData.canvasType] || modelData.canvasType === "Shop")
-                        Scene.CanvasManager.SwitchCanvas(modelData.canvasType);
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            ScrollThumb { view: banners }
+
+            Column {
+                id: bannerColumn
+
+                spacing: Theme.space
+
+                Repeater {
+                    id: bannerRepeater
+
+                    model: Scene.BannerManagerPack.bannerList
+                    delegate: BannerControllerPack {
+                        x: Theme.space
+                        width: 340
+                        height: (banners.height + Theme.space) / Math.max(2, Math.min(3, banners.count)) - Theme.space
+                        onTapped: {
+                            packNavigator.navigate(modelData.referencePackId);
+                            if (Routes.table[modelData.canvasType] || modelData.canvasType === "Shop")
+                                Scene.CanvasManager.SwitchCanvas(modelData.canvasType);
+                        }
+                    }
                 }
             }
         }
