@@ -53,6 +53,8 @@ QString Recover(Call& call)
     const auto [typed, code] = call.Payload<CodeProof>().value;
     const Contact contact = Contact::Parse(Kind, typed);
     VerificationCodes::Redeem(call, CodePurpose::Recover, contact, code);
+    // Whoever holds it has shown that he receives its codes.
+    Contacts::Prove(call.store, contact);
 
     Account& recovered = call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount));
     if (recovered.deviceId == call.request.deviceId)
