@@ -62,4 +62,34 @@ TEST_F(TaskBadge, ShowsExactlyWhileAnActiveTaskIsFinished)
     EXPECT_EQ(server.Payloads("RequestToClaimTaskV2").size(), 1U);
 }
 
+TEST_F(TaskBadge, ShowsProgressPastItsTargetAsTheTargetAndKeepsTheCountForTheClaim)
+{
+    // The goals task wants 2 and the account holds 1 already; a ten-pack on a task of one goes past it the same way.
+    const struct {
+        int added;
+        const char* shown;
+        float fill;
+        bool isFinished;
+    } steps[] = {
+        {0, "<color=grey>2 / </color> 1", 0.5f, false},
+        {1, "<color=grey>2 / </color> 2", 1, true},
+        {8, "<color=grey>2 / </color> 2", 1, true},
+    };
+    for (const auto& step : steps) {
+        DataManager_UserGameplayData::SetTaskValue("goal", step.added);
+        const TaskItem& row = tasks.view.list.at(0);
+        SCOPED_TRACE(DataManager_UserGameplayData::GetTaskValue("goal"));
+        EXPECT_EQ(row.achived, step.shown);
+        EXPECT_FLOAT_EQ(row.proggressionFill, step.fill);
+        EXPECT_EQ(row.compeleteIcon, step.isFinished);
+    }
+    EXPECT_EQ(DataManager_UserGameplayData::GetTaskValue("goal"), 10) << "the count itself is kept";
+
+    server.Answer("RequestToClaimTaskV2", Json::Write(ResourceCollection{.gem = 5}));
+    Frames::Await(tasks.GetReward("goal"));
+    EXPECT_EQ(server.Payloads("RequestToClaimTaskV2").size(), 1U);
+    EXPECT_EQ(DataManager_UserGameplayData::GetTaskValue("goal"), 0);
+    EXPECT_EQ(tasks.view.list.at(0).achived, "<color=grey>2 / </color> 0");
+}
+
 } // namespace

@@ -190,6 +190,47 @@ TEST_F(InterruptedSeason, ADayThatWasStoredWithEveryReplyLostIsNotPlayedAgainAnd
     ExpectMatchesBooked(2);
 }
 
+TEST_F(InterruptedSeason, WhileItsUploadIsTriedAgainTheSpinnerLiesOverNoFigureOfTheResultAndTakesTheTaps)
+{
+    FakeServer line;
+    line.RelayTo(server.Core());
+    line.LoseRequests(Upload, 100);
+
+    SeasonSteps::StartNextMatch(*this);
+    SeasonSteps::EndMatchLeavingResult(*this, 2, 1);
+    See("busy/spinner");
+    Screenshot("match-result-busy", 3);
+    // Every look, until the game gives up: the figures of the result that the spinner covers, and whether a tap
+    // could reach the continue button through the overlay.
+    int looks = 0;
+    QStringList covered;
+    bool couldContinue = false;
+    WaitUntil(
+        [&] {
+            if (Sees("disconnected"))
+                return true;
+            const QList<QQuickItem*> spinner = Controls::Named(Window().contentItem(), "busy/spinner");
+            const QList<QQuickItem*> result = Controls::Named(Window().contentItem(), "matchResult");
+            if (spinner.isEmpty() || result.isEmpty())
+                return false;
+            ++looks;
+            const QRectF spun = Controls::ShownRect(spinner.front());
+            for (const QQuickItem* figure : Controls::Figures(result.front())) {
+                if (spun.intersects(Controls::ShownRect(figure)))
+                    covered << Controls::TextOf(figure);
+            }
+            for (QQuickItem* button : Controls::Named(result.front(), "continue"))
+                couldContinue = couldContinue || Controls::IsReachable(button);
+            return false;
+        },
+        "the upload to be given up", 120);
+    EXPECT_GT(looks, 0);
+    covered.removeDuplicates();
+    EXPECT_EQ(covered, QStringList{});
+    EXPECT_FALSE(couldContinue);
+    EXPECT_GT(line.Payloads(Upload).size(), 1) << "not tried again";
+}
+
 TEST_F(InterruptedSeason, BackingOutOfTheCountriesKeepsTheOldSeasonAndTheUnlocks)
 {
     const Competitions old = DataManager_League::ActiveCompetitions();

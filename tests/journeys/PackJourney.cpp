@@ -116,6 +116,13 @@ TEST_F(Journey, FreeChancesAreUsedUpAndARevealCanBeSkipped)
     Tap(once + "/total-players");
     EXPECT_TRUE(Sees("pack-viewer"));
     Screenshot("pack-viewer");
+    PressBack();
+
+    // The welcome ten-pack and the two packs after it went well past the task of one pack: it shows done, and no more.
+    Tap("to-Account");
+    Tap("tab-Task");
+    EXPECT_EQ(TextOf("task-pack_open/progress"), "<color=grey>1 / </color> 1");
+    Screenshot("daily-tasks-past-target", 9);
 }
 
 TEST_F(Journey, VideosOpenAPackUntilTheDailyLimit)

@@ -52,6 +52,12 @@ void Browse(QQuickItem* list, const char* offset, const char* origin, const char
     list->setProperty(offset, list->property(atEnd).toBool() ? list->property(origin).toDouble() : next);
 }
 
+bool IsFigure(const QQuickItem* item)
+{
+    static const QRegularExpression digit("\\d");
+    return Controls::TextOf(item).contains(digit);
+}
+
 } // namespace
 
 QList<QQuickItem*> Controls::Visible(QQuickItem* root)
@@ -121,15 +127,21 @@ QRectF Controls::ShownRect(const QQuickItem* item)
     return shown;
 }
 
+QList<QQuickItem*> Controls::Figures(QQuickItem* root)
+{
+    QList<QQuickItem*> figures = Visible(root);
+    figures.removeIf([](const QQuickItem* item) { return !IsFigure(item); });
+    return figures;
+}
+
 Controls::Scraps Controls::ScrapsOn(QQuickItem* root)
 {
-    static const QRegularExpression digit("\\d");
     Scraps scraps;
     QList<QRectF> figures;
     // In the order they are painted, so that the figures collected so far lie beneath the next item.
     for (const QQuickItem* item : Visible(root)) {
         const QRectF shown = ShownRect(item);
-        if (TextOf(item).contains(digit))
+        if (IsFigure(item))
             figures << shown;
         if (item->parentItem()->objectName() != "confetti" || shown.isEmpty())
             continue;

@@ -19,6 +19,9 @@ QPoint Centre(const QQuickItem* item);
 /// Where in the window the item may show: its bounds, cut by each item around it that clips.
 QRectF ShownRect(const QQuickItem* item);
 
+/// The items below the root that show a figure: a text with a digit, on a label or drawn in a picture.
+QList<QQuickItem*> Figures(QQuickItem* root);
+
 struct Scraps {
     int shown = 0;
     /// Those that lie over a figure painted before them: a text with a digit, on a label or drawn in a picture.

@@ -19,11 +19,13 @@ namespace {
 TaskItem RowOf(const TaskModel& task)
 {
     const int progress = DataManager_UserGameplayData::GetTaskValue(task.id);
+    // A count may run past the target, as a ten-pack does on a task of one pack; the row shows no more than it wants.
+    const int shown = std::min(progress, task.maxCount);
     return {.id = task.id,
             .title = task.title,
             .reward = task.reward,
             .rewardIcon = ResourceHelper::GetIcon(task.rewardType),
-            .achived = QString("<color=grey>%1 / </color> %2").arg(task.maxCount).arg(progress),
+            .achived = QString("<color=grey>%1 / </color> %2").arg(task.maxCount).arg(shown),
             .proggressionFill = InverseLerp(0, task.maxCount, progress),
             .compeleteIcon = progress >= task.maxCount,
             .lockPanel = DataManager_UserGameplayData::IsClaimedToday(task.id)};

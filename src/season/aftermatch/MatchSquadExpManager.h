@@ -27,10 +27,10 @@ public:
         std::vector<MatchSquadExpItem> playersList;
     } view;
 
-    /// Call it before the starters are given the experience: the count begins at what they have now.
     /// The panel has been closed: the match and what it paid have been seen.
     static inline Event<> OnClosed;
 
+    /// Call it before the starters are given the experience: the count begins at what they have now.
     void Initialize(const SeasonRewards::MatchReward& reward);
     void Active();
     void Close();

@@ -128,6 +128,8 @@ Item {
         }
     }
     Button {
+        id: continueButton
+
         objectName: "continue"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: table.bottom
@@ -138,5 +140,18 @@ Item {
         kind: Button.Primary
         text: "ادامه"
         onTapped: Scene.MatchResultUI.Finish()
+    }
+    // While the match is uploaded, the busy spinner waits here, after the continue button, and not in the middle of the
+    // screen, which is the middle of the figures.
+    Item {
+        id: busySpot
+
+        anchors.left: continueButton.right
+        anchors.leftMargin: Theme.space
+        anchors.verticalCenter: continueButton.verticalCenter
+        width: Theme.touch
+        height: Theme.touch
+        Component.onCompleted: Layers.busySpot = busySpot
+        Component.onDestruction: if (Layers.busySpot === busySpot) Layers.busySpot = null
     }
 }
