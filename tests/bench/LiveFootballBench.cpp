@@ -33,6 +33,7 @@ struct Figures {
     double shots = 0;
     double shotsOnTarget = 0;
     double saves = 0;
+    double corners = 0;
     double passes = 0;
     double passesCompleted = 0;
     double fouls = 0;
@@ -59,6 +60,7 @@ struct Figures {
         shots += home.shots + away.shots;
         shotsOnTarget += home.shotsOnTarget + away.shotsOnTarget;
         saves += home.saves + away.saves;
+        corners += home.corners + away.corners;
         passes += home.passesAttempted + away.passesAttempted;
         passesCompleted += home.passesCompleted + away.passesCompleted;
         fouls += home.fouls + away.fouls;
@@ -136,6 +138,7 @@ void ReportPlay(const QString& sample, const Figures& figures, double mostGoals 
     Budget::ReportWithin(line("shots on target a match"), figures.PerMatch(figures.shotsOnTarget), 4, 9, "");
     Budget::ReportWithin(line("shots on target saved"), figures.Percent(figures.saves, figures.shotsOnTarget), 40, 100,
                          "%");
+    Budget::ReportWithin(line("corners a match"), figures.PerMatch(figures.corners), 0.3, 3, "");
     Budget::ReportWithin(line("shots from inside the area"), figures.Percent(figures.shotsInsideArea, figures.shots),
                          55, 100, "%");
     Budget::Report(line("shots from beyond 25 m"), figures.Percent(figures.shotsFromAfar, figures.shots), 10, "%");

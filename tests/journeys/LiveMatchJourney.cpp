@@ -177,16 +177,42 @@ TEST_F(LiveMatchJourney, ASkipAtKickOffReadsLikeAWholeMatch)
         EXPECT_GE(passes.section('/', 1).toInt(), 20);
         EXPECT_GE(accuracy.chopped(1).toInt(), 75);
     }
-    // An ordinary match's 9 tackles and 3.3 fouls, and a foul for each offence that was booked. A second yellow is
-    // one offence that shows as a yellow and a red, so the screen bounds the offences by the larger of the two.
+    // An ordinary match's 9 tackles and 3.3 fouls, and a foul for each offence that was booked: each yellow and each
+    // straight red. A second yellow is one offence that shows as a yellow and a red. Only the user's side is booked
+    // by the rest of play, and his club is new, so a player with two yellows got them both in this match.
     const auto [homeTackles, awayTackles] = figures("تکل");
     const auto [homeFouls, awayFouls] = figures("خطا");
     const auto [homeYellows, awayYellows] = figures("کارت زرد");
     const auto [homeReds, awayReds] = figures("کارت قرمز");
+    const auto secondYellows = std::ranges::count_if(DataManager::data->squad.players,
+                                                     [](const PlayerPtr& player) { return player->yellowCard == 2; });
     EXPECT_GE(std::min(homeTackles.toInt(), awayTackles.toInt()), 4);
     EXPECT_GE(std::min(homeFouls.toInt(), awayFouls.toInt()), 1);
-    EXPECT_GE(homeFouls.toInt(), std::max(homeYellows.toInt(), homeReds.toInt()));
-    EXPECT_GE(awayFouls.toInt(), std::max(awayYellows.toInt(), awayReds.toInt()));
+    EXPECT_GE(homeFouls.toInt(), homeYellows.toInt() + homeReds.toInt() - secondYellows);
+    EXPECT_GE(awayFouls.toInt(), awayYellows.toInt() + awayReds.toInt());
+
+    // A shot on target is a goal or a save, each keeper makes at least one of an ordinary match's 1.25 saves, and a
+    // corner comes from a save.
+    const auto [homeShots, awayShots] = figures("شوت");
+    const auto [homeOnTarget, awayOnTarget] = figures("شوت در چارچوب");
+    const auto [homeSaves, awaySaves] = figures("مهار");
+    const auto [homeCorners, awayCorners] = figures("کرنر");
+    const struct {
+        QString shots, onTarget, otherSaves, corners;
+        int goals;
+    } attacks[] = {{homeShots, homeOnTarget, awaySaves, homeCorners, Sim().score.home},
+                   {awayShots, awayOnTarget, homeSaves, awayCorners, Sim().score.away}};
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(QString("%1 shots, %2 on target, %3 goals, %4 saved, %5 corners")
+                         .arg(attack.shots, attack.onTarget)
+                         .arg(attack.goals)
+                         .arg(attack.otherSaves, attack.corners)
+                         .toStdString());
+        EXPECT_GE(attack.shots.toInt(), attack.onTarget.toInt());
+        EXPECT_EQ(attack.onTarget.toInt(), attack.goals + attack.otherSaves.toInt());
+        EXPECT_GE(attack.otherSaves.toInt(), 1);
+        EXPECT_LE(attack.corners.toInt(), attack.otherSaves.toInt());
+    }
     LiveMatch::CloseResult(*this);
 }
 

@@ -31,10 +31,11 @@ struct MatchStatistics {
     float PossessionPercentage(bool isHome) const;
     float PassCompletionPercentage(bool isHome) const;
 
-    /// Adds what a headless engine settled after a skip, from the time on display to the end of its `play`: each
-    /// goal of play as a shot on target (a shoot-out's kicks are no shots) and the cards that the fixture gained from
-    /// `before` to `after`; and, for the minutes that were not played, possession shared evenly and the passes, fouls
-    /// and tackles of an ordinary match, with a foul for each offence that was booked.
+    /// Adds what a headless engine settled after a skip, from the time on display to the end of its `play`: the cards
+    /// that the fixture gained from `before` to `after`; and, for the minutes that were not played, possession shared
+    /// evenly and the passes, fouls, tackles, shots, saves and corners of an ordinary match, with a foul for each
+    /// offence that was booked and a shot on target for each goal of play (a shoot-out's kicks are no shots). Saves,
+    /// corners and shots wide are drawn, so that they come to an ordinary match's on average.
     void AddSettled(const CompactMatchData& before, const CompactMatchData& after, const HeadlessPlay& play,
                     float shownSeconds, bool isExtraTime);
 };

@@ -1,5 +1,6 @@
 #include "match/realtime/MatchStatistics.h"
 #include "core/model/CompactMatchData.h"
+#include "engine/base/Random.h"
 #include "match/headless/MatchSimulatorEngine.h"
 
 #include <gtest/gtest.h>
@@ -140,9 +141,66 @@ TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAFoulForEachOffenceAndTheirT
             EXPECT_NEAR(side.fouls - LiveFouls, std::max<float>(3.3f * unplayedShare / 2, offences), 0.5);
             EXPECT_GE(side.fouls - LiveFouls, offences);
             EXPECT_NEAR(side.tackles, 9 * unplayedShare / 2, 0.5);
-            EXPECT_EQ(side.shotsOnTarget, settled.goals);
+            EXPECT_GE(side.shotsOnTarget, settled.goals);
             EXPECT_EQ(side.yellowCards, settled.yellowCards);
             EXPECT_EQ(side.redCards, settled.redCards);
+        }
+    }
+}
+
+TEST(MatchStatistics, TheMinutesThatASkipSettledHaveAnOrdinaryMatchsShotsSavesAndCorners)
+{
+    const SkipMoment moments[] = {
+        {{"at kick-off", 0, false}, {}, {}},
+        {{"at kick-off, with four goals", 0, false}, {.goals = 3}, {.goals = 1}},
+        {{"at half time", 45, false}, {.goals = 1}, {}},
+        {{"ten minutes from the end", 80, false}, {}, {}},
+        {{"at kick-off of a tie that goes to extra time", 0, false, true}, {.goals = 1}, {.goals = 1}},
+        {{"in extra time, with a goal", 100, true, true}, {.goals = 1}, {}},
+        {{"in extra time, with a lead", 100, true}, {}, {}, 1},
+        {{"in the shoot-out", 120, true, true}, {}, {}},
+    };
+    // What was played live before the skip, for each side.
+    constexpr SideStatistics Live{.shots = 2, .shotsOnTarget = 1, .corners = 1, .saves = 1};
+    // The saves, corners and shots wide are drawn: their average over many skips is an ordinary match's.
+    constexpr int Skips = 2000;
+    Random::Seed(7);
+    for (const SkipMoment& moment : moments) {
+        SCOPED_TRACE(moment.skip.when);
+        const CompactMatchData before{.HomeGoal = static_cast<std::uint8_t>(1 + moment.homeLead), .AwayGoal = 1};
+        const HeadlessPlay play{.score = {before.HomeGoal + moment.home.goals, before.AwayGoal + moment.away.goals},
+                                .wentToExtraTime = moment.skip.wentToExtraTime};
+        SideStatistics total[2];
+        for (int skip = 0; skip < Skips; ++skip) {
+            MatchStatistics stats{Live, Live};
+            stats.AddSettled(before, before, play, moment.skip.shownMinutes * 60, moment.skip.isExtraTime);
+            for (const bool isHome : {true, false}) {
+                const SideStatistics& side = stats.Of(isHome);
+                const int goals = (isHome ? moment.home : moment.away).goals;
+                const int onTarget = side.shotsOnTarget - Live.shotsOnTarget;
+                // The other keeper's saves of this side's shots: each shot on target is a goal or a save.
+                const int saved = stats.Of(!isHome).saves - Live.saves;
+                const int corners = side.corners - Live.corners;
+                ASSERT_GE(side.shots - Live.shots, onTarget);
+                ASSERT_EQ(onTarget, goals + saved);
+                ASSERT_LE(corners, saved);
+                SideStatistics& sum = total[isHome ? 0 : 1];
+                sum.shots += side.shots - Live.shots;
+                sum.shotsOnTarget += onTarget;
+                sum.saves += saved;
+                sum.corners += corners;
+            }
+        }
+
+        const double unplayedShare = moment.skip.UnplayedShare();
+        for (const bool isHome : {true, false}) {
+            const SideStatistics& sum = total[isHome ? 0 : 1];
+            const auto average = [&](int count) { return static_cast<double>(count) / Skips; };
+            // A side's half of an ordinary match's 2.5 saves, 0.66 corners and 6.7 - 5.6 shots wide in the minutes
+            // left.
+            EXPECT_NEAR(average(sum.saves), 2.5 * unplayedShare / 2, 0.05);
+            EXPECT_NEAR(average(sum.corners), 0.66 * unplayedShare / 2, 0.05);
+            EXPECT_NEAR(average(sum.shots - sum.shotsOnTarget), (6.7 - 5.6) * unplayedShare / 2, 0.05);
         }
     }
 }
