@@ -54,7 +54,9 @@ QString Recover(Call& call)
     const Contact contact = Contact::Parse(Kind, typed);
     VerificationCodes::Redeem(call, CodePurpose::Recover, contact, code);
 
-    Account& recovered = call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount));
+    // The player recovers his own account, whatever the device's is.
+    Account& recovered =
+        call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount), Call::Holder::Caller);
     if (recovered.deviceId == call.request.deviceId)
         return Done;
     AccountChecks::RequireDeviceId(call.store, call.request.deviceId);
