@@ -116,6 +116,8 @@ const Damage Damages[] = {
             [](auto& record) { record.purchasedList.assign(Store::MostStoredLength / 16, "a-purchase-token"); }),
     {"documents that are no JSON", [](auto record) { return Json::Write(record); }, "{\"competitions\":"},
     {"documents of another shape", [](auto record) { return Json::Write(record); }, R"({"fans":"many","ids":7})"},
+    {"documents past the stored limit", [](auto record) { return Json::Write(record); },
+     QString(R"({"padding":"%1"})").arg(QString(Store::MostStoredLength, 'a')), "long"},
 };
 
 /// Two players on one store, the first of whose rows is damaged, served by the real program.
