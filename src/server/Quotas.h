@@ -15,7 +15,7 @@ struct Quotas {
     int codesForEachPrefix = 300;
     /// For all clients together: the most that the gateway's bill comes to.
     int codesEachHour = 1000;
-    /// The part of the budget that only holders asking from their own devices may draw: a tenth unless set.
+    /// The part of the budget that only proven holders asking from their own devices may draw: a tenth unless set.
     int codesReservedForHolders = 100;
     /// Codes weighed against wrong guesses at one number in `WrongGuesses::NumberWindow`, from all but its holder on
     /// his own device.

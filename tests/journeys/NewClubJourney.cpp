@@ -1,8 +1,10 @@
 #include "core/data/DataManager.h"
+#include "core/model/ProfileRules.h"
 #include "season/reference/TeamDataHolder.h"
 #include "shell/clubchooser/SwitchTeamManager.h"
 #include "shell/starter/StarterManager.h"
 #include "support/AnalyticsLog.h"
+#include "support/FakeServer.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -111,6 +113,45 @@ TEST_F(Journey, ARegisteredClubChangesItsCrestForCoinsOrAVideo)
     EXPECT_EQ(server.Stored().team->teamUniqId, IranianClub(3).name_en);
     EXPECT_EQ(DataManager::data->team.teamUniqId, IranianClub(3).name_en);
     EXPECT_EQ(TextOf("team-name"), "شیران پایتخت");
+}
+
+TEST_F(Journey, ARegisteredClubsConfirmOfTheClubItWearsSendsAndSaysNothing)
+{
+    LaunchWithClub([](Account& account) { account.res->coin = ProfileRules::ClubChangeCoins; });
+    FakeServer line;
+    line.RelayTo(server.Core());
+    const QString changed = "تیم شما با موفقیت تغییر کرد";
+    const auto sent = [&] { return line.Payloads("RequestToUpdateTeamUniqueId").size(); };
+    // The chooser marks the club worn, and its confirm only closes the chooser, with coins or without.
+    const auto confirmTheClubWorn = [&](const char* league) {
+        Tap("change-club");
+        Tap(QString("tab-") + league);
+        ASSERT_TRUE(SwitchTeamManager::Ins().view.marked);
+        EXPECT_FALSE(Sees("club-chooser/by-video"));
+        Screenshot("club-change-worn");
+        Tap("club-chooser/confirm");
+        SeeNo("club-chooser");
+        Wait(1);
+        EXPECT_FALSE(Sees(changed));
+        EXPECT_FALSE(Sees("پول نقد کافی ندارید"));
+    };
+    Tap("to-Account");
+    confirmTheClubWorn("English_PermierLeague");
+    EXPECT_EQ(sent(), 0);
+    EXPECT_EQ(DataManager::data->res.coin, ProfileRules::ClubChangeCoins);
+
+    Tap("change-club");
+    Tap("tab-Iran_PermierLeague");
+    Tap("club", 1);
+    EXPECT_TRUE(Sees("club-chooser/by-video"));
+    Tap("club-chooser/confirm");
+    See(changed);
+    EXPECT_EQ(sent(), 1);
+    SeeNo(changed);
+
+    confirmTheClubWorn("Iran_PermierLeague");
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(server.Stored().team->teamUniqId, IranianClub(1).name_en);
 }
 
 } // namespace

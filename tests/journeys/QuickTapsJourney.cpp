@@ -1,6 +1,7 @@
 #include "engine/reflect/EnumParser.h"
 #include "shell/clubchooser/SwitchTeamManager.h"
 #include "shell/navigation/CanvasManager.h"
+#include "support/AnalyticsLog.h"
 #include "support/Controls.h"
 #include "support/Journey.h"
 #include "support/Printers.h"
@@ -37,6 +38,29 @@ TEST_F(Journey, TheSecondTapOfADoubleTapIsHeldWithinTheReachOfAFingerOrOfAMouse)
     };
     EXPECT_FALSE(secondTapActs(Pointer::Finger));
     EXPECT_TRUE(secondTapActs(Pointer::Mouse));
+}
+
+TEST_F(Journey, ADoubleTapOnRegisteringTheClubStopsOnTheStepThatItBrings)
+{
+    Launch();
+    Type("manager-name", "آرش کمانگیر");
+    Tap("next");
+    PressBack();
+    const QPoint finish = Controls::Centre(Find("finish"));
+    for (const Pointer pointer : {Pointer::Mouse, Pointer::Finger}) {
+        for (const int milliseconds : {30, 150}) {
+            SCOPED_TRACE(testing::Message()
+                         << (pointer == Pointer::Mouse ? "mouse, " : "finger, ") << milliseconds << " ms apart");
+            TapInTurn({finish, finish}, milliseconds / 1000.0, pointer);
+            See("همه چیز آماده است!");
+            // The second tap of the two lands where the step that the first brought starts the game.
+            ASSERT_EQ(Controls::Centre(Find("start-game")), finish);
+            EXPECT_THAT(AnalyticsLog::Events(), testing::Not(testing::Contains("start_game_click_10")));
+            Wait(2);
+            ASSERT_EQ(EnumName(CanvasManager::Ins().view.current.value()), QString("Starter"));
+            Tap("back");
+        }
+    }
 }
 
 } // namespace

@@ -372,6 +372,38 @@ TEST_F(SeasonJourney, ASeasonDatedByAClockThatHasFallenBehindIsRefusedAndTheNext
               3);
 }
 
+TEST_F(SeasonJourney, ANewClubsFirstSeasonBegunBeforeUtcMidnightIsTakenWhenItsCountryIsChosenAfter)
+{
+    const DateTime friday = SeasonDates::NextFriday(server.Now() + TimeSpan::Days(1)).Date();
+    server.AdvanceClock(friday - TimeSpan::Minutes(10) - server.Now());
+    Launch();
+    Type("manager-name", "آرش کمانگیر");
+    Tap("next");
+    Tap("club", 2);
+    Tap("club-chooser/confirm");
+    Type("club-name", "شیران البرز");
+    Tap("finish");
+    Tap("start-game");
+    See("to-Formation");
+    SeeNo("loading");
+
+    Tap("to-Compotiton");
+    Tap("league-Iran_Azadegan");
+    Tap("join/accept");
+    See("nations");
+    ASSERT_LT(GetCurrentTime::CurrentTime(), friday) << "the league is made on Thursday";
+    Sleep(friday + TimeSpan::Minutes(2) - GetCurrentTime::CurrentTime());
+    Tap("nation-iran");
+    See("to-Compotiton/next-match");
+
+    // Its league kicks off that Friday evening, as the game dated it on Thursday.
+    const auto stored = Json::Read<ServerCompetitionsResponse>(server.Send("RequestToGetCompetition").data);
+    ASSERT_EQ(stored.competitions.size(), 3);
+    const auto league = DataManager_League::FindLeague();
+    ASSERT_TRUE(league);
+    EXPECT_EQ(DateTime{league->Matches.front()->BeginTimeStamp}, SeasonDates::NextFriday(friday - TimeSpan::Days(1)));
+}
+
 /// Both servers of the journey read a copy of the content, which the test changes while they run.
 struct OwnContent {
     OwnContent() { qputenv(TestServer::ContentVariable, content.Folder().toUtf8()); }

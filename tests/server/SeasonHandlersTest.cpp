@@ -22,8 +22,10 @@
 #include "season/store/CompetitionSerializer.h"
 #include "season/store/ServerCompetitionsResponse.h"
 #include "server/season/MatchSettlement.h"
+#include "support/RawHttp.h"
 #include "support/SampleCompetitions.h"
 #include "support/ServerContent.h"
+#include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
 #include "server/content/Period.h"
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr auto Upload = "RequestToUpdatePlayerDataAfterEndMatchV6";
+constexpr auto OtherFirstKickOffs =
+    "تاریخ شروع رقابت‌های این فصل با تقویم امروز یکی نیست: لیگ جمعه آینده شروع می‌شود و جام و تورنمنت‌ها پس از فاصله خود از جمعه یا سه‌شنبه آینده.";
 constexpr auto LeagueId = "Iran_Azadegan";
 constexpr int Fortune = 5'000'000;
 
@@ -444,8 +448,6 @@ TEST_F(SeasonHandlers, ANewSeasonIsDatedByItsLeagueAndTheRoundsThatFollowAreDate
 
 TEST_F(SeasonHandlers, ANewSeasonKicksOffAsTheGamesRuleSaysOnTheDayThatTheGameMakesIt)
 {
-    constexpr auto OtherFirstKickOffs =
-        "تاریخ شروع رقابت‌های این فصل با تقویم امروز یکی نیست: لیگ جمعه آینده شروع می‌شود و جام و تورنمنت‌ها پس از فاصله خود از جمعه یا سه‌شنبه آینده.";
     const QString user = server.device;
     // The whole competition moves, so that its later rounds keep their spacing.
     const auto moved = [](std::shared_ptr<Competition> competition, TimeSpan by) {
@@ -495,6 +497,47 @@ TEST_F(SeasonHandlers, ANewSeasonKicksOffAsTheGamesRuleSaysOnTheDayThatTheGameMa
     server.Config();
     EXPECT_EQ(server.Send(Upload, madeAt(thursdayNight)).error, OtherFirstKickOffs);
     EXPECT_FALSE(server.Refuses(Upload, madeAt(server.Now())));
+}
+
+TEST_F(SeasonHandlers, ANewClubOrAnOlderAccountMayDateItsSeasonByTheDayBeforeWhenItsGameCanHaveRunSinceThen)
+{
+    ServerProcess process(server.DataFolder());
+    process.Start();
+    const auto send = [&](const QString& device, const QString& name, const QString& data = {}) {
+        return RawHttp::Post(QUrl(process.Address()), RawHttp::Envelope(name, data, device));
+    };
+    const auto registers = [&](const char* device) {
+        ASSERT_FALSE(send(device, "RegisterTeamV2", Json::Write(TestServer::NewClub())).IsFailure()) << device;
+    };
+    const DateTime friday = SeasonDates::NextFriday(server.Now() + TimeSpan::Days(1)).Date();
+    const auto clockAt = [&](DateTime moment) { server.AdvanceClock(moment - server.Now()); };
+    const auto seasonMadeAt = [&](DateTime moment, const QString& device) {
+        GameClock::Set(moment);
+        return Json::Write(SeasonUpload(NewSeason(device)));
+    };
+    const DateTime thursdayNight = friday - TimeSpan::Minutes(3);
+    const DateTime fridayMorning = friday + TimeSpan::Minutes(2);
+
+    // A new club's game fetches its configuration before the club is registered; an account from before fetches
+    // were noted has none noted.
+    clockAt(thursdayNight);
+    ASSERT_FALSE(send("fetched, then registered after midnight", "GetGameConfigV2").IsFailure());
+    registers("registered before midnight, with no fetch noted");
+    clockAt(fridayMorning);
+    registers("fetched, then registered after midnight");
+    for (const char* device :
+         {"fetched, then registered after midnight", "registered before midnight, with no fetch noted"}) {
+        EXPECT_EQ(send(device, Upload, seasonMadeAt(thursdayNight, device)).error, QString()) << device;
+    }
+
+    // Neither may when its game can only have started after midnight.
+    send("fetched after midnight", "GetGameConfigV2");
+    registers("fetched after midnight");
+    registers("registered after midnight, with no fetch noted");
+    for (const char* device : {"fetched after midnight", "registered after midnight, with no fetch noted"}) {
+        EXPECT_EQ(send(device, Upload, seasonMadeAt(thursdayNight, device)).error, OtherFirstKickOffs) << device;
+        EXPECT_EQ(send(device, Upload, seasonMadeAt(fridayMorning, device)).error, QString()) << device;
+    }
 }
 
 TEST_F(SeasonHandlers, AUserWhoseClubTheLeagueListsTakesItsPlace)
@@ -1028,14 +1071,20 @@ TEST(SeasonContent, ASeasonMadeJustAfterMidnightIsJudgedByTheConfigurationThatTh
         server.AdvanceClock(Period::Around(now, PeriodKind::Day).end + TimeSpan::Minutes(1) - now);
         TakeServersTime(server);
     };
-    // The game fetches the day's configuration, with the World Cup, which goes from the next day's.
+    // The game fetches the day's configuration, with the World Cup, which goes from the next day's. So does a new
+    // club's, whose player registers it after midnight.
+    const QString player = server.device;
+    server.Config();
+    server.device = "a phone whose club is made after midnight";
     server.Config();
     content.Replace("config/gameValues/GameValues.json", QRegularExpression(R"("activeOfflineLeague": *true)"),
                     R"("activeOfflineLeague": false)");
     untilAfterMidnight();
+    server.Register();
+    EXPECT_TRUE(server.Refuses(Upload, withoutWorldCup()));
+    EXPECT_FALSE(server.Refuses(Upload, SeasonUpload(NewSeason(server.device))));
 
     // Its season still has it, as has every game that started the day before and still runs.
-    const QString player = server.device;
     server.device = "a phone that started today";
     server.Register();
     ASSERT_FALSE(server.Config().gameValues.Entry<GameValuesParser>("GameValues").activeOfflineLeague);

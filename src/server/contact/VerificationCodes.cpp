@@ -79,12 +79,20 @@ void WriteToOutbox(const Call& call, const Contact& contact, int code)
         throw Error("Cannot write the outbox: " + outbox.errorString());
 }
 
-/// Counts a code against the quotas, or refuses when it would be one too many.
-void Record(Call& call, CodePurpose purpose, const Contact& contact, const QString& digest)
+/// Who asks, once the quotas have let a code to the recipient through; refuses when it would be one too many. Nothing
+/// is drawn or hashed before, so that a refusal takes the same steps whether a code would be sent or not.
+CodeQuotas::Asker Admit(Call& call, CodePurpose purpose, const Contact& contact)
 {
     call.store.Execute("DELETE FROM verification_codes WHERE sent_at < ?", (call.now - HourlyQuota::Window).ticks);
     const CodeQuotas::Asker asker = CodeQuotas::AskerOf(call, contact);
-    CodeQuotas::Require(call, contact, asker);
+    CodeQuotas::Require(call, purpose, contact, asker);
+    return asker;
+}
+
+/// Counts the code against the quotas.
+void Record(Call& call, CodePurpose purpose, const Contact& contact, const CodeQuotas::Asker& asker,
+            const QString& digest)
+{
     call.store.Execute("INSERT INTO verification_codes (device_id, purpose, recipient, digest, sent_at, address, "
                        "prefix, account_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                        asker.device, EnumName(purpose), contact.value, digest, call.now.ticks, asker.address,
@@ -121,14 +129,15 @@ void VerificationCodes::CreateTable(Store& store)
 
 void VerificationCodes::Send(Call& call, CodePurpose purpose, const Contact& contact)
 {
+    const CodeQuotas::Asker asker = Admit(call, purpose, contact);
     const int code = SecureRandom::NextInt(SmallestCode, LargestCode);
-    Record(call, purpose, contact, Digest(call, code));
+    Record(call, purpose, contact, asker, Digest(call, code));
     WriteToOutbox(call, contact, code);
 }
 
 void VerificationCodes::Withhold(Call& call, CodePurpose purpose, const Contact& contact, const QString& answer)
 {
-    Record(call, purpose, contact, NoDigest);
+    Record(call, purpose, contact, Admit(call, purpose, contact), NoDigest);
     throw CountedRefusal(answer);
 }
 
@@ -147,7 +156,7 @@ void VerificationCodes::Redeem(Call& call, CodePurpose purpose, const Contact& c
 
     // Near a ceiling of wrong guesses, a guess is weighed against no more codes than it allows.
     const CodeQuotas::Asker asker = CodeQuotas::AskerOf(call, contact);
-    const auto allowed = std::size_t(WrongGuesses::Allowed(call, contact, asker));
+    const auto allowed = std::size_t(WrongGuesses::Allowed(call, purpose, contact, asker));
     const std::span<const SentCode> weighed = std::span(live).first(std::min(live.size(), allowed));
 
     // Messages often arrive out of order, so any code that still lives is taken, and it ends the others.
@@ -156,7 +165,7 @@ void VerificationCodes::Redeem(Call& call, CodePurpose purpose, const Contact& c
     if (match == weighed.end()) {
         for (const SentCode& each : weighed)
             call.store.Execute("UPDATE verification_codes SET tries = tries + 1 WHERE id = ?", each.id);
-        WrongGuesses::Count(call, contact, asker, Count(weighed));
+        WrongGuesses::Count(call, purpose, contact, asker, Count(weighed));
         throw CountedRefusal("کد تایید اشتباه وارد شده است");
     }
     for (const SentCode& each : live)

@@ -1,5 +1,6 @@
 #include "server/contact/WrongGuesses.h"
 
+#include "engine/reflect/EnumParser.h"
 #include "server/HourlyQuota.h"
 
 namespace {
@@ -34,13 +35,19 @@ int Left(Call& call, int most, TimeSpan window, const QString& refusal, const st
 
 void WrongGuesses::CreateTable(Store& store)
 {
+    // Guesses last 30 days, so those of a data folder from before their purpose was kept are taken for recovery's,
+    // which a network's ceiling counts.
+    if (store.Value<int>("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'wrong_guesses'") &&
+        !store.Value<int>("SELECT 1 FROM pragma_table_info('wrong_guesses') WHERE name = 'purpose'"))
+        store.ExecuteScript("ALTER TABLE wrong_guesses ADD COLUMN purpose TEXT NOT NULL DEFAULT 'Recover'");
     store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS wrong_guesses (
             recipient TEXT NOT NULL,
             device_id TEXT NOT NULL,
             account_id INTEGER NOT NULL,
             prefix TEXT NOT NULL,
-            guessed_at INTEGER NOT NULL);
+            guessed_at INTEGER NOT NULL,
+            purpose TEXT NOT NULL DEFAULT 'Recover');
         CREATE INDEX IF NOT EXISTS wrong_guesses_by_recipient ON wrong_guesses (recipient, guessed_at);
         CREATE INDEX IF NOT EXISTS wrong_guesses_by_prefix ON wrong_guesses (prefix, guessed_at);
         CREATE INDEX IF NOT EXISTS wrong_guesses_by_device ON wrong_guesses (device_id, guessed_at);
@@ -48,26 +55,28 @@ void WrongGuesses::CreateTable(Store& store)
     )");
 }
 
-int WrongGuesses::Allowed(Call& call, const Contact& contact, const Asker& asker)
+int WrongGuesses::Allowed(Call& call, CodePurpose purpose, const Contact& contact, const Asker& asker)
 {
     const Quotas& quotas = call.quotas;
     const int fromDevice =
         Left(call, quotas.wrongGuessesForEachDevice, AskerWindow, FromDevice, "device_id = ?", asker.device);
     if (asker.isHolder)
         return fromDevice;
-    const CodeQuotas::Holder& holder = asker.holder;
+    const Holder& holder = asker.holder;
     const int atNumber = Left(call, quotas.wrongGuessesForEachNumber, NumberWindow,
                               contact.kind == ContactKind::Phone ? AtPhone : AtEmail, CodeQuotas::FromStrangers,
                               contact.value, holder.account, holder.device, holder.formerDevice);
-    const int fromNetwork =
-        Left(call, quotas.wrongGuessesForEachNetwork, AskerWindow, FromNetwork, "prefix = ?", asker.prefix);
+    if (purpose != CodePurpose::Recover)
+        return std::min(atNumber, fromDevice);
+    const int fromNetwork = Left(call, quotas.wrongGuessesForEachNetwork, AskerWindow, FromNetwork,
+                                 "prefix = ? AND purpose = ?", asker.prefix, EnumName(CodePurpose::Recover));
     return std::min({atNumber, fromNetwork, fromDevice});
 }
 
-void WrongGuesses::Count(Call& call, const Contact& contact, const Asker& asker, int weighed)
+void WrongGuesses::Count(Call& call, CodePurpose purpose, const Contact& contact, const Asker& asker, int weighed)
 {
     call.store.Execute("DELETE FROM wrong_guesses WHERE guessed_at <= ?", (call.now - NumberWindow).ticks);
     for (int each = 0; each < weighed; ++each)
-        call.store.Execute("INSERT INTO wrong_guesses VALUES (?, ?, ?, ?, ?)", contact.value, asker.device,
-                           asker.account, asker.prefix, call.now.ticks);
+        call.store.Execute("INSERT INTO wrong_guesses VALUES (?, ?, ?, ?, ?, ?)", contact.value, asker.device,
+                           asker.account, asker.prefix, call.now.ticks, EnumName(purpose));
 }

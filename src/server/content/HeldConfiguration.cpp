@@ -10,19 +10,48 @@ struct FetchedConfiguration {
 };
 BOOST_DESCRIBE_STRUCT(FetchedConfiguration, (), (day, at))
 
+namespace {
+
+/// The new devices of a busy day, whose players may take their time over a club before they register it. Any device
+/// may fetch the configuration, so the oldest go first.
+constexpr int DevicesKept = 100'000;
+
+} // namespace
+
+void HeldConfiguration::Prepare(Call& call)
+{
+    call.store.ExecuteScript(R"(
+        CREATE TABLE IF NOT EXISTS fetches_before_registration (
+            device_id TEXT PRIMARY KEY, day INTEGER NOT NULL, at INTEGER NOT NULL)
+    )");
+}
+
 void HeldConfiguration::NoteSent(Call& call)
 {
-    if (!call.IsRegistered())
+    const FetchedConfiguration now{.day = Content::DayOf(call.now), .at = call.now.ticks};
+    if (call.IsRegistered()) {
+        call.Document<FetchedConfiguration>() = now;
         return;
-    auto& fetched = call.Document<FetchedConfiguration>();
-    fetched.day = Content::DayOf(call.now);
-    fetched.at = call.now.ticks;
+    }
+    call.store.Execute("INSERT OR REPLACE INTO fetches_before_registration VALUES (?, ?, ?)", call.request.deviceId,
+                       now.day, now.at);
+    call.store.Execute("DELETE FROM fetches_before_registration WHERE rowid <= last_insert_rowid() - ?", DevicesKept);
+}
+
+void HeldConfiguration::TakeDevicesFetch(Call& call, Account& account)
+{
+    const auto fetched = call.store.Query<int, std::int64_t>(
+        "DELETE FROM fetches_before_registration WHERE device_id = ? RETURNING day, at", account.deviceId);
+    if (!fetched.empty())
+        call.Document<FetchedConfiguration>(account) = {std::get<0>(fetched.front()), std::get<1>(fetched.front())};
 }
 
 bool HeldConfiguration::WasFetchedBefore(Call& call, DateTime moment)
 {
     const std::int64_t at = call.Document<FetchedConfiguration>().at;
-    return at != 0 && at < moment.ticks;
+    if (at == 0)
+        return call.Caller().user->CreatAt <= moment;
+    return at < moment.ticks;
 }
 
 const GameConfig& HeldConfiguration::Of(Call& call)

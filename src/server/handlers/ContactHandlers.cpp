@@ -28,7 +28,7 @@ QString ChangeEmailAddress(Call& call)
     const Contact email = Contact::Parse(ContactKind::Email, call.Payload<QString>());
     if (Contacts::IsTakenByAnother(call, email))
         RequireAvailable(call, email);
-    Contacts::Register(call, email);
+    Contacts::Register(call, email, false);
     return Done;
 }
 
@@ -45,7 +45,7 @@ QString VerifyPhone(Call& call)
     const auto [number, code] = call.Payload<CodeProof>().value;
     const Contact phone = Contact::Parse(ContactKind::Phone, number);
     VerificationCodes::Redeem(call, CodePurpose::Register, phone, code);
-    Contacts::Register(call, phone);
+    Contacts::Register(call, phone, true);
     return Done;
 }
 
@@ -66,6 +66,7 @@ QString OpenChange(Call& call)
 void AddContactHandlers(HandlerTable& table)
 {
     table.Listen(table.OnStart, Prepare);
+    table.Listen(table.OnAccountMoved, Contacts::RememberFormerDevice);
     table.Add("RequestToChangeEmail", ChangeEmailAddress);
     table.Add("RequestToSendSMS", SendPhoneCode);
     table.Add("RequestToVerifyPhoneNumber", VerifyPhone);

@@ -53,6 +53,8 @@ QString Recover(Call& call)
     const auto [typed, code] = call.Payload<CodeProof>().value;
     const Contact contact = Contact::Parse(Kind, typed);
     VerificationCodes::Redeem(call, CodePurpose::Recover, contact, code);
+    // Whoever holds it has shown that he receives its codes.
+    Contacts::Prove(call.store, contact);
 
     // The player recovers his own account, whatever the device's is.
     Account& recovered =

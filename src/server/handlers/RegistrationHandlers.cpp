@@ -9,6 +9,7 @@
 #include "server/ClientAddress.h"
 #include "server/HourlyQuota.h"
 #include "server/Reports.h"
+#include "server/content/HeldConfiguration.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ QString Register(Call& call)
     Account& account = call.AccountById(call.store.Create(deviceId, record));
     account.user->payload = account.publicId; // The id that the profile shows.
     account.invite->inviteCode = IssueInviteCode(call.store, account.id);
+    HeldConfiguration::TakeDevicesFetch(call, account);
     Reports::StoreOveralls(call, {squad.squadOverall, squad.formationOverall});
     call.handlers.OnAccountRead.Raise(call, account);
     return Registered;

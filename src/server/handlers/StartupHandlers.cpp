@@ -56,6 +56,7 @@ void AddStartupHandlers(HandlerTable& table)
 {
     table.Listen(table.OnConfigRead, ReadCatalogues);
     table.Listen(table.OnStart, Prepare);
+    table.Listen(table.OnStart, HeldConfiguration::Prepare);
     table.Add("GetCurrentTime", SendTime, Access::Anyone);
     table.Add("GetGameConfigV2", SendConfig, Access::Anyone);
     table.Add("SubmitLogs", KeepReport, Access::Anyone);

@@ -7,6 +7,8 @@ Sheet {
 
     readonly property var chooser: Scene.SwitchTeamManager
     readonly property bool hasMark: chooser.marked !== null
+    // A change of club, which costs coins or a video; the club worn costs nothing to keep.
+    readonly property bool isPaid: !chooser.isFree && !chooser.isWorn
 
     objectName: "club-chooser"
     title: "انتخاب باشگاه"
@@ -18,7 +20,7 @@ Sheet {
         },
         Button {
             objectName: "by-video"
-            visible: !sheet.chooser.isFree && sheet.chooser.videoButton
+            visible: sheet.isPaid && sheet.chooser.videoButton
             enabled: sheet.hasMark
             kind: Button.Gold
             glyph: "video"
@@ -31,7 +33,7 @@ Sheet {
             enabled: sheet.hasMark
             kind: Button.Primary
             text: sheet.hasMark ? "تایید" : "یک باشگاه انتخاب کنید"
-            priceType: sheet.hasMark && !sheet.chooser.isFree ? "Coin" : ""
+            priceType: sheet.hasMark && sheet.isPaid ? "Coin" : ""
             price: sheet.chooser.price
             onTapped: sheet.chooser.isFree ? sheet.chooser.Submit() : sheet.chooser.Paid_Submit()
         }

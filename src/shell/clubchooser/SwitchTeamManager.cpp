@@ -57,6 +57,7 @@ void SwitchTeamManager::SelectTeam(int id)
     if (!HasIndex(view.teams, id))
         return;
     view.marked = _id = id;
+    view.isWorn = view.teams.at(id).teamUniqId == DataManager::data->team.teamUniqId;
     _type = _listed;
     view.videoButton = TapsellManager::IsAdReady();
 }
@@ -69,13 +70,17 @@ void SwitchTeamManager::Submit()
 
 Task<> SwitchTeamManager::Paid_Submit()
 {
-    if (const auto club = Marked(); club && DataManager_Resources::CheckingCoin(ClubChangeCoins))
+    if (view.isWorn)
+        Cancel();
+    else if (const auto club = Marked(); club && DataManager_Resources::CheckingCoin(ClubChangeCoins))
         co_await PreSubmit(*club, true);
 }
 
 Task<> SwitchTeamManager::Video_Submit()
 {
-    if (const auto club = Marked())
+    if (view.isWorn)
+        Cancel();
+    else if (const auto club = Marked())
         co_await TapsellManager::Ins().WatchFor("Switch Team", [this, club] { return PreSubmit(*club, false); });
 }
 
@@ -84,6 +89,7 @@ void SwitchTeamManager::OnChangeLeague(LeagueType type)
     _listed = type;
     view.teams = ClubsOf(type);
     view.marked.reset();
+    view.isWorn = false;
     if (type == _type && _id)
         SelectTeam(*_id);
 }

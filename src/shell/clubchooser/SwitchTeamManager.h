@@ -23,6 +23,9 @@ public:
         std::vector<SwitchTeamController> teams;
         /// The marked card, when the league that is listed has one. Nothing can be confirmed without it.
         std::optional<int> marked;
+        /// The marked card is the club that the team wears. Confirming it changes nothing: it closes the chooser, and
+        /// asks the server, the wallet and the ad network for nothing.
+        bool isWorn = false;
         bool isFree = true;
         int price = 0;
         bool videoButton = false;
@@ -55,5 +58,5 @@ private:
 };
 
 BOOST_DESCRIBE_STRUCT(SwitchTeamController, (), (teamUniqId, logo, teamName))
-BOOST_DESCRIBE_STRUCT(SwitchTeamManager::View, (), (panel, teams, marked, isFree, price, videoButton))
+BOOST_DESCRIBE_STRUCT(SwitchTeamManager::View, (), (panel, teams, marked, isWorn, isFree, price, videoButton))
 BOOST_DESCRIBE_STRUCT(SwitchTeamManager, (), (Active, Cancel, SelectTeam, Submit, Paid_Submit, Video_Submit))

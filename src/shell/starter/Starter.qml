@@ -13,6 +13,10 @@ Item {
         { text: "شروع بازی", view: "StarterFinishStep" },
     ]
 
+    // A step that comes is a new layer under the finger, as a screen or a dialog is: the second tap of a double tap
+    // that brought it must not act on it.
+    onCurrentChanged: InputGuard.layerChanged()
+
     BackHandler { onBack: Scene.StarterManager.LastPanel() }
     Row {
         anchors.centerIn: parent
