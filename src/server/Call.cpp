@@ -4,16 +4,16 @@
 
 namespace {
 
-/// Many times what an account with a full squad, or a season of every competition, takes.
-constexpr qsizetype MostStoredLength = 512 << 10;
-
 void RequireStorable(const QString& text)
 {
-    Require(text.size() <= MostStoredLength);
+    Require(text.size() <= Store::MostStoredLength);
 }
 
 const QString DamagedAccount =
     "اطلاعات این حساب کاربری خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
+
+/// For a player who reads another's account, as his profile or his invite code.
+const QString DamagedManager = "اطلاعات حساب این مدیر خوانده نمی‌شود.";
 
 } // namespace
 
@@ -39,11 +39,13 @@ bool Call::IsRegistered()
 
 Account& Call::Caller()
 {
-    return AccountById(Required(store.IdOfDevice(request.deviceId), "حساب کاربری پیدا نشد."));
+    return AccountById(Required(store.IdOfDevice(request.deviceId), "حساب کاربری پیدا نشد."), Holder::Caller);
 }
 
-Account& Call::AccountById(std::int64_t id)
+Account& Call::AccountById(std::int64_t id, Holder holder)
 {
+    if (holder == Holder::Caller)
+        _callersAccounts.insert(id);
     const auto found = _accounts.find(id);
     if (found != _accounts.end())
         return found->second;
@@ -58,7 +60,7 @@ void Call::RefuseDamaged(const DamagedRecord& damage) const
 {
     // The operator mends the row; until then only its own requests, and those that read it, are refused.
     qWarning("%s: %s", qUtf8Printable(request.uri), damage.what());
-    throw Refusal(DamagedAccount);
+    throw Refusal(_callersAccounts.contains(damage.accountId) ? DamagedAccount : DamagedManager);
 }
 
 void Call::SaveChanges()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class HandlerTable;
 
@@ -33,7 +34,10 @@ public:
     /// The account of the envelope's device; a refusal when it has none.
     Account& Caller();
 
-    Account& AccountById(std::int64_t id);
+    /// Whose account a request reads, which the refusal of a damaged one names.
+    enum class Holder { Caller, Another };
+
+    Account& AccountById(std::int64_t id, Holder holder = Holder::Another);
 
     /// What a topic keeps about an account and never sends with it. It is stored under the record type's name, and
     /// starts as `T{}`.
@@ -76,16 +80,20 @@ private:
     template <class T>
     T ReadDocument(const Account& account, const QString& kind, const QString& text) const
     {
+        const QString document = QString("Account %1 (%2): its %3").arg(account.id).arg(account.publicId, kind);
+        if (text.size() > Store::MostStoredLength)
+            RefuseDamaged(DamagedRecord(account.id, QString("%1 is %2 long, beyond the %3 stored")
+                                                        .arg(document)
+                                                        .arg(text.size())
+                                                        .arg(Store::MostStoredLength)));
         try {
             return Json::Read<T>(text);
         } catch (const JsonError& error) {
-            RefuseDamaged(DamagedRecord(QString("Account %1 (%2): its %3 does not decode: %4")
-                                            .arg(account.id)
-                                            .arg(account.publicId, kind, error.Message())));
+            RefuseDamaged(DamagedRecord(account.id, document + " does not decode: " + error.Message()));
         }
     }
 
-    /// Logs what the store cannot read, and refuses the request.
+    /// Logs what the store cannot read, and refuses the request in words that say whose account it is.
     [[noreturn]] void RefuseDamaged(const DamagedRecord& damage) const;
 
     struct OpenDocument {
@@ -94,5 +102,6 @@ private:
     };
 
     std::map<std::int64_t, Account> _accounts;
+    std::set<std::int64_t> _callersAccounts;
     std::map<DocumentKey, OpenDocument> _documents;
 };

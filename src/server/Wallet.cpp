@@ -3,13 +3,6 @@
 #include "engine/json/Json.h"
 #include "server/Refusal.h"
 
-namespace {
-
-/// Low enough that the game can add or subtract two balances in 32 bits.
-constexpr std::int64_t MaxBalance = 999'999'999;
-
-} // namespace
-
 void Wallet::Charge(Account& account, ResourceType type, std::int64_t amount)
 {
     int& balance = (*account.res)[type];

@@ -1,11 +1,17 @@
+#include "core/model/Player.h"
+#include "engine/base/Lists.h"
 #include "net/records/LeaderboardRecords.h"
+#include "server/Wallet.h"
 #include "server/contests/Scoreboard.h"
 #include "server/season/PlayedMatch.h"
+#include "server/store/Store.h"
 #include "support/RawHttp.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 namespace {
 
@@ -15,14 +21,42 @@ constexpr auto Owner = "damaged-owner";
 constexpr auto Neighbour = "neighbour";
 constexpr auto Damaged =
     "اطلاعات این حساب کاربری خوانده نمی‌شود. لطفاً با پشتیبانی تماس بگیرید.";
+/// What a player who reads another's damaged account is told.
+constexpr auto DamagedManager = "اطلاعات حساب این مدیر خوانده نمی‌شود.";
 
 /// What an import, an older version or a backup restored in part leaves of an account: its record, from the healthy
-/// one, and the documents kept beside it.
+/// one, and the documents kept beside it. The log names the field too, where one is given.
 struct Damage {
     const char* what;
     std::function<QString(GetUserAccountResponseV3)> record;
     QString documents;
+    const char* field = "";
 };
+
+/// A record that decodes, with a value that no request writes.
+Damage Holding(const char* what, const char* field, std::function<void(GetUserAccountResponseV3&)> change)
+{
+    return {what,
+            [change](GetUserAccountResponseV3 record) {
+                change(record);
+                return Json::Write(record);
+            },
+            {},
+            field};
+}
+
+std::vector<QString> Ids(int count)
+{
+    std::vector<QString> ids;
+    for (int index = 0; index < count; ++index)
+        ids.push_back(QString::number(index));
+    return ids;
+}
+
+void GiveFiftyThousandBoosters(GetUserAccountResponseV3& record)
+{
+    record.squad->players[0].boosters = Ids(50'000);
+}
 
 Damage Row(const char* what, QString text)
 {
@@ -60,8 +94,30 @@ const Damage Damages[] = {
     Without("no squad", &GetUserAccountResponseV3::squad),
     Without("no staff", &GetUserAccountResponseV3::staff),
     Without("no career", &GetUserAccountResponseV3::careerStats),
+    Holding("two cards with one uid", "squad.players[1].uid",
+            [](auto& record) { record.squad->players[1].uid = record.squad->players[0].uid; }),
+    {"a card that is null",
+     [](auto record) { return Json::Write(record).replace("\"players\":[{", "\"players\":[null,{"); },
+     {},
+     "squad.players[0]"},
+    Holding("a card of a negative uid", "squad.players[2].uid",
+            [](auto& record) { record.squad->players[2].uid = -5; }),
+    Holding("a balance above the wallet's ceiling", "res.coin",
+            [](auto& record) { record.res->coin = Wallet::MaxBalance + 1; }),
+    Holding("a negative balance", "res.gem", [](auto& record) { record.res->gem = -1; }),
+    Holding("more cards than the squad has places", "squad.players",
+            [](auto& record) { record.squad->maxPlayer = Count(record.squad->players) - 1; }),
+    Holding("50,000 boosters on one card", "squad.players[0].boosters", GiveFiftyThousandBoosters),
+    Holding("more skills than a card's slots", "squad.players[3].skills",
+            [](auto& record) { record.squad->players[3].skills = Ids(6); }),
+    Holding("stamina above the full", "squad.players[5].stamina",
+            [](auto& record) { record.squad->players[5].stamina = Player::MaxStamina + 1; }),
+    Holding("a record past the stored limit", "long",
+            [](auto& record) { record.purchasedList.assign(Store::MostStoredLength / 16, "a-purchase-token"); }),
     {"documents that are no JSON", [](auto record) { return Json::Write(record); }, "{\"competitions\":"},
     {"documents of another shape", [](auto record) { return Json::Write(record); }, R"({"fans":"many","ids":7})"},
+    {"documents past the stored limit", [](auto record) { return Json::Write(record); },
+     QString(R"({"padding":"%1"})").arg(QString(Store::MostStoredLength, 'a')), "long"},
 };
 
 /// Two players on one store, the first of whose rows is damaged, served by the real program.
@@ -122,19 +178,47 @@ TEST_F(DamagedRecords, RefuseOnlyTheirOwnersRequestsAndThoseThatReadThemAndSayWh
             EXPECT_NE(reply.code, 500) << name.toStdString() << " on " << what;
         }
         EXPECT_EQ(Post("GetUserAccountV3", "", Owner).error, Damaged) << what;
-        // A profile shows the record alone.
+        // A profile shows the record alone; whoever reads another's is told whose account cannot be read.
         const QString view = Post("RequestToViewUserAccount", Json::Write(publicId), Neighbour).error;
-        EXPECT_EQ(view, damage.documents.isNull() ? Damaged : "") << what;
+        EXPECT_EQ(view, damage.documents.isNull() ? DamagedManager : "") << what;
+        if (damage.documents.isNull())
+            EXPECT_EQ(Post("SubmitInviteCode", healthy.invite->inviteCode, Neighbour).error, DamagedManager) << what;
         const ResponseStruct neighbours = Post("GetUserAccountV3", "", Neighbour);
         EXPECT_FALSE(neighbours.IsFailure()) << what << ": " << neighbours.error.toStdString();
         EXPECT_THAT(neighbours.data.toStdString(), HasSubstr(Neighbour)) << what;
         const ResponseStruct board = Post("GetOfflineLeaderboard", Json::Write(WeeklyBoard), Neighbour);
         EXPECT_FALSE(board.IsFailure()) << what << ": " << board.error.toStdString();
-        EXPECT_THAT(process.Log().mid(logged).toStdString(), HasSubstr(publicId.toStdString())) << what;
+        const std::string log = process.Log().mid(logged).toStdString();
+        EXPECT_THAT(log, HasSubstr(publicId.toStdString())) << what;
+        EXPECT_THAT(log, HasSubstr(damage.field)) << what;
     }
 
     Store(Row("the record mended", Json::Write(healthy)));
     EXPECT_FALSE(Post("GetUserAccountV3", "", Owner).IsFailure()) << "a mended row is served again";
+}
+
+TEST_F(DamagedRecords, ACardOfFiftyThousandBoostersHoldsUpNeitherItsOwnersSaleNorAnotherPlayersRead)
+{
+    Store(Holding("50,000 boosters on one card", "", GiveFiftyThousandBoosters));
+    std::vector<PlayerStruct> remaining = healthy.squad->players;
+    const QString sold = remaining.back().id;
+    remaining.pop_back();
+    const QString sale = Json::Write(std::pair{remaining, sold});
+
+    // Side by side, so that a loaded machine slows both alike.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration sales{};
+    Clock::duration reads{};
+    for (int pair = 0; pair < 3; ++pair) {
+        const auto sent = Clock::now();
+        EXPECT_EQ(Post("RequestToSellPlayersV2", sale, Owner).error, Damaged);
+        const auto sold = Clock::now();
+        EXPECT_FALSE(Post("GetUserAccountV3", "", Neighbour).IsFailure());
+        sales += sold - sent;
+        reads += Clock::now() - sold;
+    }
+    EXPECT_LT(sales, 50 * reads) << "the sales took " << std::chrono::duration<double>(sales).count()
+                                 << " s, the reads " << std::chrono::duration<double>(reads).count() << " s";
 }
 
 TEST_F(DamagedRecords, ABoardWhoseTermsCannotBeReadIsPassedOverByEveryoneWhoScoredOnIt)

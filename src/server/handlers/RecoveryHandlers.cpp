@@ -56,7 +56,9 @@ QString Recover(Call& call)
     // Whoever holds it has shown that he receives its codes.
     Contacts::Prove(call.store, contact);
 
-    Account& recovered = call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount));
+    // The player recovers his own account, whatever the device's is.
+    Account& recovered =
+        call.AccountById(Required(Contacts::OwnerOf(call.store, contact), NoSuchAccount), Call::Holder::Caller);
     if (recovered.deviceId == call.request.deviceId)
         return Done;
     AccountChecks::RequireDeviceId(call.store, call.request.deviceId);

@@ -1,6 +1,7 @@
 #include "server/store/Store.h"
 
 #include "engine/json/Json.h"
+#include "server/store/RecordChecks.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -34,22 +35,28 @@ QString DatabasePath(const QString& dataFolder)
     return dataFolder + "/velquarin.sqlite";
 }
 
-/// Every account is made with all of its areas, and the handlers rely on them.
+/// Every account is made with all of its areas, and the handlers rely on them and on the bounds that they write by.
 GetUserAccountResponseV3 ReadRecord(std::int64_t id, const QString& publicId, const QString& text)
 {
     const QString account = QString("Account %1 (%2)").arg(id).arg(publicId);
+    if (text.size() > Store::MostStoredLength)
+        throw DamagedRecord(
+            id,
+            QString("%1 is %2 long, beyond the %3 stored").arg(account).arg(text.size()).arg(Store::MostStoredLength));
     GetUserAccountResponseV3 record;
     try {
         record = Json::Read<GetUserAccountResponseV3>(text);
     } catch (const JsonError& error) {
-        throw DamagedRecord(account + " does not decode: " + error.Message());
+        throw DamagedRecord(id, account + " does not decode: " + error.Message());
     }
     ForEachField<GetUserAccountResponseV3>([&](auto field) {
         if constexpr (IsA<std::decay_t<decltype(record.*field.pointer)>, std::optional>) {
             if (!(record.*field.pointer))
-                throw DamagedRecord(QString("%1 has no '%2'").arg(account, field.name));
+                throw DamagedRecord(id, QString("%1 has no '%2'").arg(account, field.name));
         }
     });
+    if (const QString fault = RecordChecks::Fault(record); !fault.isEmpty())
+        throw DamagedRecord(id, account + ": " + fault);
     return record;
 }
 
