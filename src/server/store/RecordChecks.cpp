@@ -95,7 +95,8 @@ QString Repeated(const std::vector<Entry>& entries, const QString& field, QStrin
     for (int index = 0; index < Count(entries); ++index) {
         const QString id = idOf(entries[index]);
         if (const auto [first, isNew] = indexOfId.emplace(id, index); !isNew)
-            return QString("%1[%2] '%3' is also %1[%4]'s").arg(field).arg(index).arg(id).arg(first->second);
+            return QString("%1[%2] '%3' is also %1[%4]'s")
+                .arg(field, QString::number(index), id, QString::number(first->second));
     }
     return {};
 }
