@@ -110,6 +110,12 @@ const Damage Damages[] = {
     Holding("50,000 boosters on one card", "squad.players[0].boosters", GiveFiftyThousandBoosters),
     Holding("more skills than a card's slots", "squad.players[3].skills",
             [](auto& record) { record.squad->players[3].skills = Ids(6); }),
+    Holding("a raid joined twice", "footballRaid[1]", [](auto& record) { record.footballRaid.assign(2, "sprint"); }),
+    Holding("an event entered twice", "tournament[2]",
+            [](auto& record) {
+                record.tournament = {
+                    {.tournamentId = "weekly-cup"}, {.tournamentId = "monthly-cup"}, {.tournamentId = "weekly-cup"}};
+            }),
     Holding("stamina above the full", "squad.players[5].stamina",
             [](auto& record) { record.squad->players[5].stamina = Player::MaxStamina + 1; }),
     Holding("a record past the stored limit", "long",

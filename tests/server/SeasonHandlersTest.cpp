@@ -32,6 +32,8 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
+
 namespace {
 
 constexpr auto Upload = "RequestToUpdatePlayerDataAfterEndMatchV6";
@@ -1104,3 +1106,65 @@ TEST(SeasonContent, ASeasonMadeJustAfterMidnightIsJudgedByTheConfigurationThatTh
 }
 
 } // namespace
+
+/// Entries that a match counts towards, each once: the raid that the account is in, repeated, and events that the
+/// configuration no longer holds. Padding to the same length shows what the entries cost beyond their bytes.
+TEST_F(SeasonHandlers, AMatchOnARecordFullOfEntriesTakesNoLongerThanOnAnotherOfItsLength)
+{
+    const QString sprint = "sprint";
+    ASSERT_FALSE(server.Send("RequestToJoinRaid", Json::Write(sprint)).IsFailure());
+    const QString match = Json::Write(GreedyMatch(EndUsers(*league, true, 2, 0)));
+    const Account before = server.Stored();
+    std::vector<std::tuple<QString, QString>> documents;
+    server.Transact([&](Call& call) {
+        documents =
+            call.store.Query<QString, QString>("SELECT kind, body FROM documents WHERE account_id = ?", before.id);
+    });
+    const auto restore = [&](const QString& record) {
+        server.Transact([&](Call& call) {
+            call.store.Execute("UPDATE accounts SET record = ? WHERE id = ?", record, before.id);
+            call.store.Execute("DELETE FROM documents WHERE account_id = ?", before.id);
+            for (const auto& [kind, body] : documents)
+                call.store.Execute("INSERT INTO documents VALUES (?, ?, ?)", before.id, kind, body);
+        });
+    };
+    ServerProcess process(server.DataFolder());
+    process.Start();
+    ResponseStruct reply;
+    const auto upload = [&](const QString& record) {
+        restore(record);
+        const auto sent = std::chrono::steady_clock::now();
+        reply = RawHttp::Post(QUrl(process.Address()), RawHttp::Envelope(Upload, match, server.device));
+        return std::chrono::steady_clock::now() - sent;
+    };
+
+    const std::pair<const char*, std::function<void(GetUserAccountResponseV3&)>> shapes[] = {
+        {"the raid joined 10,000 times", [&](auto& record) { record.footballRaid.assign(10'000, sprint); }},
+        {"3,500 events that have ended",
+         [](auto& record) {
+             for (int event = 0; event < 3'500; ++event)
+                 record.tournament.push_back({.tournamentId = "ended-" + QString::number(event)});
+         }},
+    };
+    for (const auto& [what, change] : shapes) {
+        GetUserAccountResponseV3 full = before.Record();
+        change(full);
+        const QString fullText = Json::Write(full);
+        GetUserAccountResponseV3 padded = before.Record();
+        const QString token = "a-purchase-token";
+        padded.purchasedList.assign((fullText.size() - Json::Write(padded).size()) / (token.size() + 3), token);
+        const QString paddedText = Json::Write(padded);
+
+        // Side by side, so that a loaded machine slows both alike.
+        std::chrono::steady_clock::duration fullTime{};
+        std::chrono::steady_clock::duration paddedTime{};
+        for (int pair = 0; pair < 3; ++pair) {
+            fullTime += upload(fullText);
+            paddedTime += upload(paddedText);
+            EXPECT_FALSE(reply.IsFailure()) << reply.error.toStdString();
+        }
+        EXPECT_LT(fullTime, 3 * paddedTime)
+            << what << ": " << std::chrono::duration<double>(fullTime).count() << " s, padded "
+            << std::chrono::duration<double>(paddedTime).count() << " s";
+    }
+}

@@ -8,13 +8,27 @@
 
 namespace {
 
+/// The events that are on, by id. The configuration decodes them at each reading, so a match reads them once for all
+/// of the account's entries.
+std::map<QString, TournamentDto> ActiveEvents(const Call& call)
+{
+    std::map<QString, TournamentDto> events;
+    for (const auto& [key, tournament] : call.config.tournament.Entries<TournamentDto>()) {
+        if (tournament.isActive)
+            events.emplace(tournament.tournamentId, tournament);
+    }
+    return events;
+}
+
+std::optional<TournamentDto> FindEvent(const std::map<QString, TournamentDto>& events, const QString& tournamentId)
+{
+    const auto found = events.find(tournamentId);
+    return found == events.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<TournamentDto> FindEvent(const Call& call, const QString& tournamentId)
 {
-    for (const auto& [key, tournament] : call.config.tournament.Entries<TournamentDto>()) {
-        if (tournament.isActive && tournament.tournamentId == tournamentId)
-            return tournament;
-    }
-    return std::nullopt;
+    return FindEvent(ActiveEvents(call), tournamentId);
 }
 
 Board RequestedBoard(const Call& call)
@@ -50,8 +64,9 @@ QString Register(Call& call)
 
 void CountMatch(Call& call, Account& account, const PlayedMatch& match)
 {
+    const std::map<QString, TournamentDto> events = ActiveEvents(call);
     for (TournamentCollection& entry : account.tournament) {
-        const auto tournament = FindEvent(call, entry.tournamentId);
+        const auto tournament = FindEvent(events, entry.tournamentId);
         if (!tournament || call.now.ticks < tournament->startDate || call.now.ticks >= tournament->expireDate)
             continue;
         const Board board = Board::OfEvent(*tournament);
