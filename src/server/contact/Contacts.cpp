@@ -40,12 +40,8 @@ Contact Contact::Parse(ContactKind kind, const QString& typed)
 
 void Contacts::CreateTable(Store& store)
 {
-    const auto hasTable = [&](const char* name) {
-        return store.Value<int>("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", QString(name))
-            .has_value();
-    };
-    const bool hadContacts = hasTable("contacts");
-    const bool hadFormerDevices = hasTable("former_devices");
+    const bool hadContacts = store.HasTable("contacts");
+    const bool hadFormerDevices = store.HasTable("former_devices");
     store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS contacts (
             value TEXT PRIMARY KEY,
@@ -58,7 +54,7 @@ void Contacts::CreateTable(Store& store)
             device_id TEXT NOT NULL);
     )");
     // A phone number has only ever been registered with a code; an e-mail address never was.
-    if (hadContacts && !store.Value<int>("SELECT 1 FROM pragma_table_info('contacts') WHERE name = 'proven'"))
+    if (hadContacts && !store.HasColumn("contacts", "proven"))
         store.ExecuteScript(R"(
             ALTER TABLE contacts ADD COLUMN proven INTEGER NOT NULL DEFAULT 0;
             UPDATE contacts SET proven = 1 WHERE kind = 'Phone';

@@ -105,11 +105,7 @@ void VerificationCodes::CreateTable(Store& store)
 {
     // Codes last an hour at most, so a data folder from before they were counted by network, or before their holder
     // was known only when they are counted, starts the table anew.
-    const auto hasColumn = [&](const char* name) {
-        return store.Value<int>("SELECT 1 FROM pragma_table_info('verification_codes') WHERE name = ?", QString(name))
-            .has_value();
-    };
-    if (!hasColumn("prefix") || hasColumn("is_holder"))
+    if (!store.HasColumn("verification_codes", "prefix") || store.HasColumn("verification_codes", "is_holder"))
         store.ExecuteScript("DROP TABLE IF EXISTS verification_codes");
     store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS verification_codes (

@@ -37,8 +37,7 @@ void WrongGuesses::CreateTable(Store& store)
 {
     // Guesses last 30 days, so those of a data folder from before their purpose was kept are taken for recovery's,
     // which a network's ceiling counts.
-    if (store.Value<int>("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'wrong_guesses'") &&
-        !store.Value<int>("SELECT 1 FROM pragma_table_info('wrong_guesses') WHERE name = 'purpose'"))
+    if (store.HasTable("wrong_guesses") && !store.HasColumn("wrong_guesses", "purpose"))
         store.ExecuteScript("ALTER TABLE wrong_guesses ADD COLUMN purpose TEXT NOT NULL DEFAULT 'Recover'");
     store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS wrong_guesses (

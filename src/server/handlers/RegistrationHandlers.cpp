@@ -24,7 +24,7 @@ const QString TooManyAccounts =
 void Prepare(Call& call)
 {
     // Registrations count for an hour, so a data folder from before they were counted by network starts them anew.
-    if (!call.store.Value<int>("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'prefix'"))
+    if (!call.store.HasColumn("registrations", "prefix"))
         call.store.ExecuteScript("DROP TABLE IF EXISTS registrations");
     call.store.ExecuteScript(R"(
         CREATE TABLE IF NOT EXISTS invite_codes (code TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts);

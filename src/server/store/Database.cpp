@@ -39,6 +39,16 @@ std::int64_t Database::TotalChanges() const
     return sqlite3_total_changes64(_handle);
 }
 
+bool Database::HasTable(const QString& table)
+{
+    return Value<int>("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?", table).has_value();
+}
+
+bool Database::HasColumn(const QString& table, const QString& column)
+{
+    return Value<int>("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).has_value();
+}
+
 Database::Transaction::Transaction(Database& database) : _open(&database)
 {
     database.ExecuteScript("BEGIN IMMEDIATE");

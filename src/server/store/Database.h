@@ -44,6 +44,10 @@ public:
     /// How many rows the statements so far have inserted, updated or deleted.
     std::int64_t TotalChanges() const;
 
+    /// What a data folder of an older version holds, for the steps that bring its schema up to date.
+    bool HasTable(const QString& table);
+    bool HasColumn(const QString& table, const QString& column);
+
     template <class... Parameters>
     void Execute(const char* sql, const Parameters&... parameters)
     {

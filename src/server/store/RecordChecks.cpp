@@ -86,14 +86,25 @@ QString Cards(const SquadCollection& squad)
     return {};
 }
 
+/// A raid is listed by its kind, and an event by its id.
+QString IdOf(const QString& raidType)
+{
+    return raidType;
+}
+
+QString IdOf(const TournamentCollection& entry)
+{
+    return entry.tournamentId;
+}
+
 /// A raid or an event is joined once: its entry is what each match that the account plays counts towards, so a
 /// repeated one would count the match again, as often as it is repeated.
 template <class Entry>
-QString Repeated(const std::vector<Entry>& entries, const QString& field, QString (*idOf)(const Entry&))
+QString Repeated(const std::vector<Entry>& entries, const QString& field)
 {
     std::map<QString, int> indexOfId;
     for (int index = 0; index < Count(entries); ++index) {
-        const QString id = idOf(entries[index]);
+        const QString id = IdOf(entries[index]);
         if (const auto [first, isNew] = indexOfId.emplace(id, index); !isNew)
             return QString("%1[%2] '%3' is also %1[%4]'s")
                 .arg(field, QString::number(index), id, QString::number(first->second));
@@ -101,23 +112,13 @@ QString Repeated(const std::vector<Entry>& entries, const QString& field, QStrin
     return {};
 }
 
-QString RaidType(const QString& raidType)
-{
-    return raidType;
-}
-
-QString EventId(const TournamentCollection& entry)
-{
-    return entry.tournamentId;
-}
-
 } // namespace
 
 QString RecordChecks::Fault(const GetUserAccountResponseV3& record)
 {
     for (const QString& fault :
-         {Balances(*record.res), Cards(*record.squad), Repeated(record.footballRaid, "footballRaid", RaidType),
-          Repeated(record.tournament, "tournament", EventId)}) {
+         {Balances(*record.res), Cards(*record.squad), Repeated(record.footballRaid, "footballRaid"),
+          Repeated(record.tournament, "tournament")}) {
         if (!fault.isEmpty())
             return fault;
     }
